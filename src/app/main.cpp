@@ -1,0 +1,10 @@
+#include <QApplication>
+
+#include "analysis/main_window.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    vesk::MainWindow window;
+    window.show();
+    return app.exec();
+}
