@@ -6,12 +6,12 @@
 #include <filesystem>
 #include <string>
 
-#include "analysis/recording_user_interface.h"
-#include "interaction/parameter_sweep.h"
+#include "analysis/parameter_sweep.h"
+#include "analysis/workspace.h"
+#include "base/recording_user_interface.h"
 #include "project/data_folders.h"
 #include "project/project_file.h"
 #include "project/startup.h"
-#include "project/workspace.h"
 
 namespace {
 
@@ -54,9 +54,15 @@ void RunSweep(benchmark::State& state, const char* example, int kind) {
     state.counters["points"] = f.ws.Graph.GraphPointCount;
 }
 
-void BM_LongwallDepthSweep(benchmark::State& state) { RunSweep(state, "Longwall_Gob_Over.VSK", 0); }
-void BM_RoomAndPillarDepthSweep(benchmark::State& state) { RunSweep(state, "RoomPillar_Retreat3_Gob_Under.VSK", 0); }
-void BM_LongwallStressProfile(benchmark::State& state) { RunSweep(state, "Longwall_Gob_Over.VSK", 4); }
+void BM_LongwallDepthSweep(benchmark::State& state) {
+    RunSweep(state, "Longwall_Gob_Over.VSK", 0);
+}
+void BM_RoomAndPillarDepthSweep(benchmark::State& state) {
+    RunSweep(state, "RoomPillar_Retreat3_Gob_Under.VSK", 0);
+}
+void BM_LongwallStressProfile(benchmark::State& state) {
+    RunSweep(state, "Longwall_Gob_Over.VSK", 4);
+}
 
 BENCHMARK(BM_LongwallDepthSweep)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RoomAndPillarDepthSweep)->Unit(benchmark::kMillisecond);

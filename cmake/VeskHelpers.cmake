@@ -1,45 +1,50 @@
-# Each folder of src/ builds one static library of its core files; the Qt files
-# (*_dialog, *_window, *_widget, *_view) of the folder go into the program instead.
-set(VESK_CORE_FOLDERS project analysis interaction stresslink longwall retreat graphs utilities)
-
-function(vesk_core_folder folder)
-  file(GLOB _all CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  set(_core)
-  set(_gui)
-  foreach(f IN LISTS _all)
-    get_filename_component(_name ${f} NAME_WE)
-    if(_name MATCHES "(_dialog|_window|_widget|_view|_gui)$")
-      list(APPEND _gui ${f})
-    else()
-      list(APPEND _core ${f})
-    endif()
-  endforeach()
-  if(NOT _core)
-    set(_core ${PROJECT_SOURCE_DIR}/src/empty.cpp)
+# Each folder of src/ builds one static library that links only the folders
+# below it. A library's headers are reachable as "folder/name.h" only from the
+# targets that link it: the library publishes a directory holding a single
+# link named after its folder, and nothing publishes src/ itself. So an
+# include from a lower folder into a higher one fails to compile, and a cycle
+# between folders fails to link.
+function(vesk_publish_folder target folder)
+  set(_dir ${CMAKE_BINARY_DIR}/include/${target})
+  file(MAKE_DIRECTORY ${_dir})
+  if(NOT EXISTS ${_dir}/${folder})
+    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/${folder} ${_dir}/${folder} SYMBOLIC)
   endif()
-  add_library(vesk_core_${folder} STATIC ${_core})
-  target_include_directories(vesk_core_${folder} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-  target_link_libraries(vesk_core_${folder} PUBLIC ${ARGN})
-  target_compile_definitions(vesk_core_${folder} PUBLIC VESK_VERSION_MAJOR=${PROJECT_VERSION_MAJOR}
-    VESK_VERSION_MINOR=${PROJECT_VERSION_MINOR} VESK_VERSION_PATCH=${PROJECT_VERSION_PATCH})
-  set_property(GLOBAL APPEND PROPERTY VESK_GUI_SOURCES ${_gui})
-  file(GLOB _ui CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.ui)
-  set_property(GLOBAL APPEND PROPERTY VESK_GUI_SOURCES ${_ui})
+  target_include_directories(${target} PUBLIC ${_dir})
 endfunction()
 
-# A test executable per folder, linking the named core folders (the linker takes
-# only what the tests use, so an unfinished folder does not block the others).
+# vesk_core_library(folder [DEPENDS targets...]): the Qt-free library vesk_<folder>.
+function(vesk_core_library folder)
+  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  file(GLOB _sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT _sources)
+    set(_sources ${PROJECT_SOURCE_DIR}/src/empty.cpp)
+  endif()
+  add_library(vesk_${folder} STATIC ${_sources})
+  vesk_publish_folder(vesk_${folder} ${folder})
+  target_link_libraries(vesk_${folder} PUBLIC ${ARG_DEPENDS})
+endfunction()
+
+# vesk_gui_library(folder DEPENDS targets...): the Qt library vesk_<folder>_gui
+# of src/<folder>/gui, on top of the folder's core library. Its headers are
+# reached through the core folder's link ("folder/gui/name.h").
+function(vesk_gui_library folder)
+  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  file(GLOB _sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.ui
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
+  add_library(vesk_${folder}_gui STATIC ${_sources})
+  set_target_properties(vesk_${folder}_gui PROPERTIES AUTOMOC ON AUTOUIC ON AUTORCC ON)
+  target_link_libraries(vesk_${folder}_gui PUBLIC vesk_${folder} ${ARG_DEPENDS})
+endfunction()
+
+# A test executable per folder, linking the named libraries.
 function(vesk_folder_test folder)
   file(GLOB _tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT _tests)
     return()
   endif()
-  set(_libs)
-  foreach(f IN LISTS ARGN)
-    list(APPEND _libs vesk_core_${f})
-  endforeach()
   add_executable(test_${folder} ${_tests})
-  target_link_libraries(test_${folder} PRIVATE "$<LINK_GROUP:RESCAN,${_libs}>" vesk_test_support GTest::gtest)
+  target_link_libraries(test_${folder} PRIVATE ${ARGN} vesk_test_support GTest::gtest)
   add_test(NAME ${folder} COMMAND test_${folder})
   set_tests_properties(${folder} PROPERTIES ENVIRONMENT "VESK_SOURCE_DIR=${PROJECT_SOURCE_DIR};VESK_SOLVER_DIR=$<TARGET_FILE_DIR:VeskJirn_v9>;QT_QPA_PLATFORM=offscreen")
 endfunction()

@@ -7,8 +7,9 @@
 #include <system_error>
 
 #include "analysis/input_echo.h"
-#include "analysis/messages.h"
-#include "analysis/text_format.h"
+#include "analysis/workspace.h"
+#include "base/messages.h"
+#include "base/text_format.h"
 #include "interaction/interaction_statistics.h"
 #include "interaction/multi_seam_checks.h"
 #include "longwall/kavo_model.h"
@@ -16,7 +17,6 @@
 #include "project/project_file.h"
 #include "project/project_records.h"
 #include "project/units.h"
-#include "project/workspace.h"
 #include "retreat/ondar_model.h"
 #include "retreat/ondar_report.h"
 #include "stresslink/solver_files.h"
@@ -100,7 +100,7 @@ struct RunError : std::runtime_error {
 // The model codes of both seams, as the retreat dialog's run keeps them
 // beside the solver files.
 bool WriteGridFile(const Workspace& ws) {
-    return WriteSolverFile(SolverFilePath(ws, ".grid"),
+    return WriteSolverFile(SolverFilePath(ws.Options, ws.Paths, ws.Header.ProjectFileName, ".grid"),
                            ws.Model.GridCodes[0] + '\n' + ws.Model.GridCodes[1] + '\n');
 }
 
@@ -108,18 +108,19 @@ bool WriteGridFile(const Workspace& ws) {
 // input and runs the solver. False when the run must end; every message has
 // been shown then. Runs with reports (style given) print their progress lines.
 bool RunStressModel(Workspace& ws, const RunStyle* style, std::string& vk1Path) {
-    if (!BuildSolverModel(ws)) {
+    if (!BuildSolverModel(ws.stressLink())) {
         // The grid message has been shown; solving a broken model would only
         // add a second, confusing message.
         Progress(ws, "Calculations aborted ...");
         return false;
     }
     if (style != nullptr) Progress(ws, style->saving);
-    const std::string inputPath = SolverFilePath(ws, ".in2");
-    vk1Path = SolverFilePath(ws, ".vk1");
-    if (!WriteSolverInput(ws, inputPath)) {
-        ShowMessage(ws, "Could not write the solver input file: " +
-                            (inputPath.empty() ? std::string("no folder for the solver files") : inputPath));
+    const std::string inputPath = SolverFilePath(ws.Options, ws.Paths, ws.Header.ProjectFileName, ".in2");
+    vk1Path = SolverFilePath(ws.Options, ws.Paths, ws.Header.ProjectFileName, ".vk1");
+    if (!WriteSolverInput(ws.stressLink(), inputPath)) {
+        ShowMessage(ws.messenger(),
+                    "Could not write the solver input file: " +
+                        (inputPath.empty() ? std::string("no folder for the solver files") : inputPath));
         Progress(ws, "Calculations aborted ...");
         return false;
     }
@@ -128,10 +129,11 @@ bool RunStressModel(Workspace& ws, const RunStyle* style, std::string& vk1Path) 
     // this run's: a solver that ends without writing its files leaves none.
     for (const char* extension : {".vk1", ".vk2", ".dat"}) {
         std::error_code ignored;
-        std::filesystem::remove(SolverFilePath(ws, extension), ignored);
+        std::filesystem::remove(SolverFilePath(ws.Options, ws.Paths, ws.Header.ProjectFileName, extension),
+                                ignored);
     }
     if (style != nullptr) Progress(ws, style->invoking);
-    if (!RunSolver(ws, inputPath, style != nullptr ? style->caller : SolverCallerMainMenu)) {
+    if (!RunSolver(ws.stressLink(), inputPath, style != nullptr ? style->caller : SolverCallerMainMenu)) {
         Progress(ws, "Calculations aborted ...");
         return false;
     }
@@ -164,7 +166,7 @@ void ReadMultiSeamStress(Workspace& ws, const std::string& vk1Path, Method metho
 void OndarBackToProjectUnits(Workspace& ws, const ProjectUnitsSnapshot& units) {
     if (!units.Converted) return;
     ws.Header.UnitSystem = Metric;
-    OndarToProjectUnits(ws);
+    OndarToProjectUnits(ws.ondarRun());
     RestoreProjectUnits(ws, units);
 }
 
@@ -174,7 +176,7 @@ bool ReportRun(Workspace& ws, const RunStyle& style) {
     if (style.loading[0] != '\0') Progress(ws, style.loading);
     if (!SaveTempWorkFile(ws)) return false;
     Progress(ws, style.grid);
-    const ProjectUnitsSnapshot units = ToEnglishUnits(ws, method == Method::Kavo ? 0 : 1);
+    const ProjectUnitsSnapshot units = ToEnglishUnits(ws, ws.Run, method == Method::Kavo ? 0 : 1);
 
     std::string vk1Path;
     if (!RunStressModel(ws, &style, vk1Path)) {
@@ -190,32 +192,32 @@ bool ReportRun(Workspace& ws, const RunStyle& style) {
             Progress(ws, "Compiling output ... ");
         }
         if (method == Method::Kavo) {
-            if (!KavoLoadModelInputs(ws)) {
+            if (!KavoLoadModelInputs(ws.kavoRun())) {
                 RestoreProjectUnits(ws, units);
                 DeleteTempWorkFile(ws);
                 return false;
             }
-            KavoCalculate(ws, style.progressFlag);
-            KavoReportStabilityFactors(ws);
-            KavoReportCapacityAndLoads(ws, 1);
+            KavoCalculate(ws.kavoRun(), style.progressFlag);
+            KavoReportStabilityFactors(ws.kavoRun());
+            KavoReportCapacityAndLoads(ws.kavoRun(), 1);
             ws.Run.QuietRun = 0;
-            InteractionStatistics(ws);
+            InteractionStatistics(ws.interactionRun());
             RestoreProjectUnits(ws, units);
         } else {
-            if (!OndarLoadModelInputs(ws)) {
+            if (!OndarLoadModelInputs(ws.ondarRun())) {
                 RestoreProjectUnits(ws, units);
                 DeleteTempWorkFile(ws);
                 return false;
             }
-            OndarCalculate(ws, style.progressFlag);
+            OndarCalculate(ws.ondarRun(), style.progressFlag);
             OndarBackToProjectUnits(ws, units);
-            OndarReportStabilityFactors(ws);
-            OndarReportAMZData(ws);
-            OndarReportPillars(ws);
-            OndarReportBarriers(ws);
-            OndarReportRemnantsAndLeave(ws);
+            OndarReportStabilityFactors(ws.ondarRun());
+            OndarReportAMZData(ws.ondarRun());
+            OndarReportPillars(ws.ondarRun());
+            OndarReportBarriers(ws.ondarRun());
+            OndarReportRemnantsAndLeave(ws.ondarRun());
             ws.Run.QuietRun = 0;
-            InteractionStatistics(ws);
+            InteractionStatistics(ws.interactionRun());
         }
         LoadOutBuf0(ws, 1);
     } catch (const std::exception& e) {
@@ -223,7 +225,7 @@ bool ReportRun(Workspace& ws, const RunStyle& style) {
         // start offers the inputs of the interrupted run.
         RestoreProjectUnits(ws, units);
         if (!style.keepTempOnError) DeleteTempWorkFile(ws);
-        ShowMessage(ws, std::string(style.errorPrefix) + e.what());
+        ShowMessage(ws.messenger(), std::string(style.errorPrefix) + e.what());
         return false;
     }
     DeleteTempWorkFile(ws);
@@ -232,7 +234,7 @@ bool ReportRun(Workspace& ws, const RunStyle& style) {
 
 bool QuietRun(Workspace& ws, Method method) {
     const char* routine = method == Method::Kavo ? "CalculateResultsKavo" : "CalculateResultsOndar";
-    const ProjectUnitsSnapshot units = ToEnglishUnits(ws, method == Method::Kavo ? 0 : 1);
+    const ProjectUnitsSnapshot units = ToEnglishUnits(ws, ws.Run, method == Method::Kavo ? 0 : 1);
     std::string vk1Path;
     if (!RunStressModel(ws, nullptr, vk1Path)) {
         RestoreProjectUnits(ws, units);
@@ -241,27 +243,27 @@ bool QuietRun(Workspace& ws, Method method) {
     try {
         ReadMultiSeamStress(ws, vk1Path, method, false);
         if (method == Method::Kavo) {
-            if (!KavoLoadModelInputs(ws)) {
+            if (!KavoLoadModelInputs(ws.kavoRun())) {
                 RestoreProjectUnits(ws, units);
                 return false;
             }
-            KavoCalculate(ws, 0);
+            KavoCalculate(ws.kavoRun(), 0);
             ws.Run.QuietRun = -1;
-            InteractionStatistics(ws);
+            InteractionStatistics(ws.interactionRun());
             RestoreProjectUnits(ws, units);
         } else {
-            if (!OndarLoadModelInputs(ws)) {
+            if (!OndarLoadModelInputs(ws.ondarRun())) {
                 RestoreProjectUnits(ws, units);
                 return false;
             }
-            OndarCalculate(ws, 0);
+            OndarCalculate(ws.ondarRun(), 0);
             OndarBackToProjectUnits(ws, units);
             ws.Run.QuietRun = -1;
-            InteractionStatistics(ws);
+            InteractionStatistics(ws.interactionRun());
         }
     } catch (const std::exception& e) {
         RestoreProjectUnits(ws, units);
-        ShowMessage(ws, std::string("Error in ") + routine + ": " + e.what());
+        ShowMessage(ws.messenger(), std::string("Error in ") + routine + ": " + e.what());
         return false;
     }
     return true;
@@ -271,7 +273,8 @@ bool QuietRun(Workspace& ws, Method method) {
 
 bool Calculate(Workspace& ws) {
     if (ws.State.NoData == ByteTrue) {
-        ShowMessage(ws, "Data not entered or File not Loaded. Solution module can not be invoked.");
+        ShowMessage(ws.messenger(),
+                    "Data not entered or File not Loaded. Solution module can not be invoked.");
         return false;
     }
     if (!PrepareRun(ws)) return false;
@@ -281,13 +284,13 @@ bool Calculate(Workspace& ws) {
 
 bool PrepareRun(Workspace& ws) {
     if (ws.State.NoData == ByteTrue) {
-        ShowMessage(ws, "Load data first");
+        ShowMessage(ws.messenger(), "Load data first");
         return false;
     }
     CopyStoredToWorking(ws);
     if (ws.OndarWork.ArchFactor == 0.0f && ws.OndarWork.ArchFactorAuto == 1)
         ws.OndarWork.ArchFactor = CalcArchFactorAuto(ws);
-    return ValidateMultiSeamInputs(ws);
+    return ValidateMultiSeamInputs(ws.VeskWork, ws.messenger());
 }
 
 float CalcArchFactorAuto(const Workspace& ws) {

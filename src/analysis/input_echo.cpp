@@ -5,10 +5,10 @@
 #include <string_view>
 #include <utility>
 
-#include "analysis/text_format.h"
+#include "base/text_format.h"
 #include "project/description_text.h"
+#include "project/project_session.h"
 #include "project/units.h"
-#include "project/workspace.h"
 
 namespace vesk {
 
@@ -73,9 +73,9 @@ std::string BuildLabel() {
            std::to_string(VESK_VERSION_MINOR) + "." + patch;
 }
 
-void EchoModuleHeader(const Workspace& ws, EchoPage& page) {
+void EchoModuleHeader(const ProjectSession& session, EchoPage& page) {
     page.Line(BuildLabel());
-    page.Raw(WrapAt("Project File: " + ws.Header.ProjectFileName, kFileLineWidth));
+    page.Raw(WrapAt("Project File: " + session.Header.ProjectFileName, kFileLineWidth));
     page.Line("Input Units: " + page.Unit(kLengthRow) + page.Unit(kStressRow));
     page.Blank();
 }
@@ -221,34 +221,34 @@ void EchoRetreat(const OndarParams& ondar, EchoPage& page) {
 
 }  // namespace
 
-void LoadOutBuf0(Workspace& ws, int mode) {
+void LoadOutBuf0(ProjectSession& session, int mode) {
     (void)mode;  // every caller asks for the full page
-    ws.OutBuf[0].clear();
+    session.OutBuf[0].clear();
 
     // The page shows the description as the file keeps it.
-    NormaliseProjectDescription(ws);
+    NormaliseProjectDescription(session);
 
-    EchoPage page(ws.Header.UnitSystem);
-    if (ws.Options.PrintModuleHeader != 0) EchoModuleHeader(ws, page);
+    EchoPage page(session.Header.UnitSystem);
+    if (session.Options.PrintModuleHeader != 0) EchoModuleHeader(session, page);
 
     page.Line("[PROJECT TITLE]");
-    page.Line(ws.Header.ProjectTitle);
+    page.Line(session.Header.ProjectTitle);
     page.Blank();
 
     page.Line("[PROJECT DESCRIPTION]");
-    page.Line(ws.Header.ProjectDescription);
+    page.Line(session.Header.ProjectDescription);
     page.Blank();
 
-    EchoMultipleSeam(ws.VeskWork, page);
-    if (ws.VeskWork.ActiveMiningMode == 0) {
-        EchoLongwall(ws.KavoWork, page);
+    EchoMultipleSeam(session.VeskWork, page);
+    if (session.VeskWork.ActiveMiningMode == 0) {
+        EchoLongwall(session.KavoWork, page);
     } else {
-        EchoRetreat(ws.OndarWork, page);
+        EchoRetreat(session.OndarWork, page);
     }
     page.Blank();
     page.Blank();
 
-    ws.OutBuf[0] = page.Take();
+    session.OutBuf[0] = page.Take();
 }
 
 }  // namespace vesk

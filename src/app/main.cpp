@@ -1,7 +1,7 @@
 #include <QApplication>
 #include <QStringList>
 
-#include "analysis/main_window.h"
+#include "app/main_window.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "analysis/recording_user_interface.h"
-#include "project/workspace.h"
+#include "analysis/workspace.h"
+#include "base/recording_user_interface.h"
 
 namespace vesk::cli {
 

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "analysis/calculation_driver.h"
+#include "analysis/workspace.h"
 #include "cli/batch_session.h"
 #include "cli/cli_calc_keys.h"
 #include "cli/cli_commands.h"
-#include "project/workspace.h"
 
 namespace vesk::cli {
 

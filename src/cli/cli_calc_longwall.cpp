@@ -1,5 +1,5 @@
+#include "analysis/workspace.h"
 #include "cli/cli_calc_keys.h"
-#include "project/workspace.h"
 
 namespace vesk::cli {
 

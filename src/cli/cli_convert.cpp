@@ -1,11 +1,11 @@
 #include <string>
 
-#include "analysis/recording_user_interface.h"
+#include "analysis/workspace.h"
+#include "base/recording_user_interface.h"
 #include "cli/cli_commands.h"
 #include "cli/plain_open.h"
 #include "project/project_file.h"
 #include "project/units.h"
-#include "project/workspace.h"
 #include "utilities/project_conversion.h"
 
 namespace vesk::cli {

@@ -1,11 +1,11 @@
 #include <iostream>
 
 #include "analysis/input_echo.h"
-#include "analysis/recording_user_interface.h"
+#include "analysis/workspace.h"
+#include "base/recording_user_interface.h"
 #include "cli/cli_commands.h"
 #include "cli/plain_open.h"
 #include "project/project_records.h"
-#include "project/workspace.h"
 
 namespace vesk::cli {
 

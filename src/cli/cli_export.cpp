@@ -1,12 +1,12 @@
 #include <chrono>
 #include <string>
 
-#include "analysis/recording_user_interface.h"
+#include "analysis/workspace.h"
+#include "base/recording_user_interface.h"
 #include "cli/cli_commands.h"
 #include "cli/plain_open.h"
 #include "project/exchange_file.h"
 #include "project/project_file.h"
-#include "project/workspace.h"
 
 namespace vesk::cli {
 namespace {

@@ -3,14 +3,14 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 
-#include "analysis/text_format.h"
+#include "analysis/parameter_sweep.h"
+#include "base/text_format.h"
 #include "cli/batch_session.h"
 #include "cli/cli_calc_keys.h"
 #include "cli/cli_commands.h"
 #include "graphs/graph_export.h"
 #include "graphs/graph_kinds.h"
 #include "graphs/plotted_series.h"
-#include "interaction/parameter_sweep.h"
 
 namespace vesk::cli {
 namespace {
@@ -29,7 +29,8 @@ void PrintTable(const std::vector<PlottedSeries>& series, std::ostream& out) {
         for (size_t i = 0; i < series.size(); ++i) {
             if (i) out << '\t';
             if (j < series[i].Points.size()) {
-                out << FormatGeneral(series[i].Points[j].first) << '\t' << FormatGeneral(series[i].Points[j].second);
+                out << FormatGeneral(series[i].Points[j].first) << '\t'
+                    << FormatGeneral(series[i].Points[j].second);
             } else {
                 out << '\t';
             }
@@ -63,7 +64,8 @@ int RunGraph(const std::vector<std::string>& args, std::ostream& out, std::ostre
         if (a == "--kind" && i + 1 < args.size()) {
             const std::string& k = args[++i];
             auto parsed = std::from_chars(k.data(), k.data() + k.size(), kind);
-            if (parsed.ec != std::errc() || parsed.ptr != k.data() + k.size() || kind < 0 || kind >= GraphKindCount) {
+            if (parsed.ec != std::errc() || parsed.ptr != k.data() + k.size() || kind < 0 ||
+                kind >= GraphKindCount) {
                 err << "vesk-cli graph: the kind must be a number from 0 to 7\n" << kUsage;
                 return 2;
             }
@@ -104,11 +106,12 @@ int RunGraph(const std::vector<std::string>& args, std::ostream& out, std::ostre
     const std::string warnings = session.takeMessages();
     if (!warnings.empty()) err << warnings << '\n';
 
-    const std::vector<PlottedSeries> series = PlotSeries(session.ws);
+    const std::vector<PlottedSeries> series = PlotSeries(session.ws.graphView());
     if (json) {
         out << GraphJson(kind, series).dump(2) << '\n';
     } else if (!csv.empty() || !xlsx.empty()) {
-        const bool ok = !csv.empty() ? ExportGraphCsv(series, csv, error) : ExportGraphXlsx(series, xlsx, error);
+        const bool ok =
+            !csv.empty() ? ExportGraphCsv(series, csv, error) : ExportGraphXlsx(series, xlsx, error);
         if (!ok) {
             err << "vesk-cli graph: " << error << '\n';
             return 1;

@@ -1,7 +1,7 @@
 #include <cmath>
 #include <string>
 
-#include "analysis/text_format.h"
+#include "base/text_format.h"
 #include "cli/cli_commands.h"
 #include "utilities/unit_calculator.h"
 

@@ -2,8 +2,8 @@
 #include <ostream>
 #include <string>
 
-#include "analysis/recording_user_interface.h"
-#include "project/workspace.h"
+#include "analysis/workspace.h"
+#include "base/recording_user_interface.h"
 
 namespace vesk::cli {
 

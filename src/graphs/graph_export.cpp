@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "analysis/text_format.h"
+#include "base/text_format.h"
 
 namespace vesk {
 namespace {
@@ -40,7 +40,9 @@ bool RenameInto(const std::string& temporary, const std::string& path, std::stri
 
 }  // namespace
 
-std::string ExportedMessage(size_t curveCount) { return "Exported " + std::to_string(curveCount) + " Curves"; }
+std::string ExportedMessage(size_t curveCount) {
+    return "Exported " + std::to_string(curveCount) + " Curves";
+}
 
 bool ExportGraphCsv(const std::vector<PlottedSeries>& series, const std::string& path, std::string& error) {
     const std::string temporary = path + ".tmp";

@@ -1,15 +1,15 @@
 #include "graphs/graph_settings.h"
 
+#include "graphs/graph_data.h"
 #include "graphs/graph_kinds.h"
+#include "project/settings.h"
 #include "project/units.h"
-#include "project/workspace.h"
 
 namespace vesk {
 namespace {
 
-void ResetTitlesAndStyle(Workspace& ws) {
-    Settings& s = ws.Options;
-    const int units = ws.Header.UnitSystem == 1 ? 1 : 0;
+void ResetTitlesAndStyle(Settings& s, int16_t unitSystem) {
+    const int units = unitSystem == 1 ? 1 : 0;
     const std::string& length = UnitLabel[units][0];
     const std::string& stress = UnitLabel[units][1];
     for (int kind = 0; kind < GraphKindCount; ++kind) {
@@ -27,22 +27,22 @@ void ResetTitlesAndStyle(Workspace& ws) {
 
 }  // namespace
 
-void ResetGraphSettings(Workspace& ws) {
-    ResetTitlesAndStyle(ws);
-    ws.Options.GridStyle = 0;
-    ws.Options.GraphUnits = ws.Header.UnitSystem;
+void ResetGraphSettings(Settings& options, int16_t unitSystem) {
+    ResetTitlesAndStyle(options, unitSystem);
+    options.GridStyle = 0;
+    options.GraphUnits = unitSystem;
 }
 
-void SetGraphParms(Workspace& ws) {
-    if (ws.Options.GraphSetParams == 1) return;
-    ResetTitlesAndStyle(ws);
+void SetGraphParms(Settings& options, int16_t unitSystem) {
+    if (options.GraphSetParams == 1) return;
+    ResetTitlesAndStyle(options, unitSystem);
 }
 
-void PrepareGraphSettings(Workspace& ws, int kind) {
-    ws.Graph.GraphKind = static_cast<int16_t>(kind);
+void PrepareGraphSettings(Settings& options, GraphData& graph, int16_t unitSystem, int kind) {
+    graph.GraphKind = static_cast<int16_t>(kind);
     if (kind < 0 || kind >= GraphKindCount) return;
-    if (ws.Options.XAxisTitle[kind].empty() || ws.Options.GraphUnits != ws.Header.UnitSystem) {
-        ResetGraphSettings(ws);
+    if (options.XAxisTitle[kind].empty() || options.GraphUnits != unitSystem) {
+        ResetGraphSettings(options, unitSystem);
     }
 }
 

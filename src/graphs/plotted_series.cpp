@@ -1,8 +1,8 @@
 #include "graphs/plotted_series.h"
 
 #include "graphs/graph_kinds.h"
+#include "graphs/graph_view.h"
 #include "project/units.h"
-#include "project/workspace.h"
 
 namespace vesk {
 namespace {
@@ -16,44 +16,46 @@ std::string Trimmed(const std::string& text) {
 
 // Average pillar stress (series 1) and the single-seam stress (series 2) of
 // one .dat element row.
-float AverageStressY(const Workspace& ws, const ProfileRow& row, int series) {
+float AverageStressY(const GraphView& view, const ProfileRow& row, int series) {
     const float avgPillarStress = row[4];
     if (series == 1) return avgPillarStress;
-    const float divisor = ws.Run.StressAdjustDivisor;
+    const float divisor = view.Run.StressAdjustDivisor;
     // The induced stress is a smeared value; the driver turns it into a pillar
     // stress by the same divisor, and leaves it as it is when there is none.
     const float induced = divisor > 0 ? static_cast<float>(row[5] / divisor) : row[5];
     const float singleSeam = static_cast<float>(avgPillarStress - induced);
-    if (ws.Options.PlotSSstress == 1) return singleSeam;
-    return singleSeam == 0 ? 0.0f : ws.Stress.DevStress;
+    if (view.Options.PlotSSstress == 1) return singleSeam;
+    return singleSeam == 0 ? 0.0f : view.Stress.DevStress;
 }
 
 }  // namespace
 
-std::string SeriesLegendName(const Workspace& ws, int series) {
-    const int kind = ws.Graph.GraphKind;
+std::string SeriesLegendName(const GraphView& view, int series) {
+    const int kind = view.Graph.GraphKind;
     if (kind >= 4) {
-        return series >= 1 && series <= 2 ? Trimmed(ws.Graph.StressSeriesNames[series - 1]) : "";
+        return series >= 1 && series <= 2 ? Trimmed(view.Graph.StressSeriesNames[series - 1]) : "";
     }
-    return series >= 1 && series <= 4 ? Trimmed(ws.Graph.SeriesNames[series - 1]) : "";
+    return series >= 1 && series <= 4 ? Trimmed(view.Graph.SeriesNames[series - 1]) : "";
 }
 
-std::vector<PlottedSeries> PlotSeries(const Workspace& ws) {
-    const GraphData& g = ws.Graph;
+std::vector<PlottedSeries> PlotSeries(const GraphView& view) {
+    const GraphData& g = view.Graph;
     const int kind = g.GraphKind;
     std::vector<PlottedSeries> result;
     for (int i = 1; i <= g.GraphSeriesCount; ++i) {
         PlottedSeries series;
-        series.Name = SeriesLegendName(ws, i);
+        series.Name = SeriesLegendName(view, i);
         if (IsSweepKind(kind)) {
-            for (int32_t j = 1; j <= g.GraphPointCount && j < static_cast<int32_t>(g.GraphTable.size()); ++j) {
+            for (int32_t j = 1; j <= g.GraphPointCount && j < static_cast<int32_t>(g.GraphTable.size());
+                 ++j) {
                 if (i <= 6) series.Points.emplace_back(g.GraphTable[j][0], g.GraphTable[j][i]);
             }
         } else {
-            const bool metric = ws.Header.UnitSystem == 1;
-            const int32_t points = IsDetailKind(kind) ? ws.Model.CriticalElement : g.GraphPointCount;
-            const int32_t firstRow = IsDetailKind(kind) ? ws.Model.CriticalElement / 2 : 0;
-            const std::vector<ProfileRow>& rows = ws.Model.CriticalSeam == 1 ? g.ProfileRowsA : g.ProfileRowsB;
+            const bool metric = view.Header.UnitSystem == 1;
+            const int32_t points = IsDetailKind(kind) ? view.Model.CriticalElement : g.GraphPointCount;
+            const int32_t firstRow = IsDetailKind(kind) ? view.Model.CriticalElement / 2 : 0;
+            const std::vector<ProfileRow>& rows =
+                view.Model.CriticalSeam == 1 ? g.ProfileRowsA : g.ProfileRowsB;
             for (int32_t j = 1; j <= points; ++j) {
                 const int32_t r = firstRow + j;
                 if (r >= static_cast<int32_t>(g.ProfileX.size())) break;  // past the last element
@@ -61,7 +63,7 @@ std::vector<PlottedSeries> PlotSeries(const Workspace& ws) {
                 float y = 0;
                 if (kind == 4 || kind == 5) {
                     if (r >= static_cast<int32_t>(rows.size())) break;
-                    y = AverageStressY(ws, rows[r], i);
+                    y = AverageStressY(view, rows[r], i);
                 } else {
                     if (r >= static_cast<int32_t>(g.ProfilePairs.size())) break;
                     y = i == 1 ? g.ProfilePairs[r][2] : g.ProfilePairs[r][1];

@@ -2,55 +2,55 @@
 
 #include <algorithm>
 
+#include "interaction/interaction_run.h"
 #include "interaction/interaction_statistics.h"
 #include "project/units.h"
-#include "project/workspace.h"
 
 namespace vesk {
 
-InteractionInputs GatherInteractionInputs(const Workspace& ws) {
-    const VeskParams& vesk = ws.VeskWork;
+InteractionInputs GatherInteractionInputs(const InteractionRun& run) {
+    const VeskParams& vesk = run.VeskWork;
     const bool longwall = vesk.ActiveMiningMode == 0;
     // Longwall runs reach the statistics still in English units; a metric
     // room-and-pillar run has already turned its working copies back.
-    const double toFeet = ws.Header.UnitSystem == Metric ? FeetPerMetre : 1.0;
+    const double toFeet = run.Header.UnitSystem == Metric ? FeetPerMetre : 1.0;
 
     InteractionInputs in;
     in.ActiveMiningMode = longwall ? 0 : 1;
     in.VerticalPosition = vesk.VerticalPosition;
     in.PreviousMining = vesk.PreviousMining;
-    in.ReportUnitSystem = ws.Run.SavedUnitSystem;
+    in.ReportUnitSystem = run.Run.SavedUnitSystem;
     in.Interburden = static_cast<float>(vesk.InterburdenThickness * toFeet);
     in.CMRR = vesk.ActiveSeamCMRR;
     in.AgeOfWorkings = vesk.AgeOfWorkings;
     in.RemnantWidth = vesk.RemnantWidth * toFeet;
-    in.MultiSeamStress = ws.Run.avgMultiSeamStress;
-    in.DevStress = ws.Stress.DevStress;
+    in.MultiSeamStress = run.Run.avgMultiSeamStress;
+    in.DevStress = run.Stress.DevStress;
 
     if (longwall) {
-        const KavoParams& kavo = ws.KavoWork;
+        const KavoParams& kavo = run.KavoWork;
         in.Depth = kavo.DepthOfCover * toFeet;
         in.LowerSeamHeight = (vesk.VerticalPosition == 0 ? vesk.SeamThickness : kavo.EntryHeight) * toFeet;
-        in.DevTotalStress = ws.Kavo.KavoTotalStress[1];
-        in.SecondTotalStress = ws.Kavo.KavoTotalStress[4];
-        in.DevSFMS = ws.Kavo.KavoSFMS[1];
-        in.SecondSFMS = ws.Kavo.KavoSFMS[4];
+        in.DevTotalStress = run.Kavo.KavoTotalStress[1];
+        in.SecondTotalStress = run.Kavo.KavoTotalStress[4];
+        in.DevSFMS = run.Kavo.KavoSFMS[1];
+        in.SecondSFMS = run.Kavo.KavoSFMS[4];
         // The tailgate abutment and total stress are worked out by the
         // statistics itself for the report.
         return in;
     }
 
-    const OndarParams& ondar = ws.OndarWork;
+    const OndarParams& ondar = run.OndarWork;
     in.LoadingCase = static_cast<int16_t>(std::clamp<int>(ondar.LoadingCondition + 1, 1, 4));
     in.Depth = ondar.DepthOfCover * toFeet;
     in.LowerSeamHeight = (vesk.VerticalPosition == 0 ? vesk.SeamThickness : ondar.EntryHeight) * toFeet;
-    in.DevTotalStress = ws.Stress.DevTotalStress;
-    in.SecondTotalStress = ws.Stress.RetreatTotalStress;
-    in.DevSFMS = ws.Ondar.OndarSFMS[1];
-    in.SecondSFMS = ws.Ondar.OndarSFMS[2];
-    in.DevAbutmentStress = ws.Stress.DevAbutmentStress;
-    in.RetreatStressIncrease = ws.Stress.RetreatStressIncrease;
-    in.RetreatTotalStress = ws.Stress.RetreatTotalStress;
+    in.DevTotalStress = run.Stress.DevTotalStress;
+    in.SecondTotalStress = run.Stress.RetreatTotalStress;
+    in.DevSFMS = run.Ondar.OndarSFMS[1];
+    in.SecondSFMS = run.Ondar.OndarSFMS[2];
+    in.DevAbutmentStress = run.Stress.DevAbutmentStress;
+    in.RetreatStressIncrease = run.Stress.RetreatStressIncrease;
+    in.RetreatTotalStress = run.Stress.RetreatTotalStress;
 
     const int pillars = std::clamp<int>(ondar.NumberOfEntries - 1, 0, OndarParams::MaxEntries - 1);
     for (int i = 1; i <= pillars; ++i) in.EntryCentersSum += ondar.EntryCenters[i] * toFeet;
@@ -63,7 +63,7 @@ InteractionInputs GatherInteractionInputs(const Workspace& ws) {
         const int lastSide = in.LoadingCase == 4 ? 2 : 1;
         for (int stage = 1; stage <= lastStage; ++stage) {
             for (int side = 1; side <= lastSide; ++side) {
-                in.MinBarrierSF = std::min(in.MinBarrierSF, ws.Ondar.BarrierSF[stage][side]);
+                in.MinBarrierSF = std::min(in.MinBarrierSF, run.Ondar.BarrierSF[stage][side]);
             }
         }
     }

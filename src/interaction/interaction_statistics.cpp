@@ -5,10 +5,10 @@
 #include <stdexcept>
 #include <vector>
 
-#include "analysis/messages.h"
-#include "analysis/text_format.h"
+#include "base/messages.h"
+#include "base/text_format.h"
+#include "interaction/interaction_run.h"
 #include "project/units.h"
-#include "project/workspace.h"
 
 namespace vesk {
 
@@ -361,13 +361,13 @@ std::string InteractionReport(const InteractionInputs& in, const InteractionResu
     return page;
 }
 
-void InteractionStatistics(Workspace& ws) {
-    InteractionInputs in = GatherInteractionInputs(ws);
+void InteractionStatistics(const InteractionRun& run) {
+    InteractionInputs in = GatherInteractionInputs(run);
     InteractionResults results = ComputeInteraction(in);
-    const bool report = ws.Run.QuietRun != -1;
+    const bool report = run.Run.QuietRun != -1;
     const bool longwall = IsLongwall(in);
 
-    StressSummary summary = ws.Stress;
+    StressSummary summary = run.Stress;
     std::string page;
     if (report) {
         if (longwall) {
@@ -379,17 +379,17 @@ void InteractionStatistics(Workspace& ws) {
         results.HasRetreatChart = HasSecondCase(in) ? -1 : 0;
         page = InteractionReport(in, results);
     } else {
-        results.HasRetreatChart = ws.Interaction.HasRetreatChart;
+        results.HasRetreatChart = run.Interaction.HasRetreatChart;
     }
     // A longwall run leaves the retreat method's figure as it was.
-    if (longwall) results.MinOndarSFMS = ws.Interaction.MinOndarSFMS;
+    if (longwall) results.MinOndarSFMS = run.Interaction.MinOndarSFMS;
 
     // Nothing above changed the workspace, so a failing evaluation leaves the
     // previous results in place.
-    ws.Interaction = std::move(results);
+    run.Interaction = std::move(results);
     if (report) {
-        ws.Stress = summary;
-        ws.OutBuf[1] = std::move(page);
+        run.Stress = summary;
+        run.OutBuf[1] = std::move(page);
     }
 }
 

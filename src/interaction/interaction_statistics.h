@@ -1,13 +1,13 @@
 #pragma once
 #include <string>
 
-#include "analysis/stress_summary.h"
 #include "interaction/interaction_inputs.h"
 #include "interaction/interaction_results.h"
+#include "project/stress_summary.h"
 
 namespace vesk {
 
-struct Workspace;
+struct InteractionRun;
 
 // One evaluation of the statistical relations: the critical interburden (ft)
 // and the allowable total vertical stress (psi) from the linear or the
@@ -57,13 +57,13 @@ std::string InteractionReport(const InteractionInputs& in, const InteractionResu
 // Gathers the inputs from the workspace at the end of a run: the working
 // copies, the active method's results, the shared stress summary and the
 // multiple-seam stress. Lengths of a metric project are turned into feet.
-InteractionInputs GatherInteractionInputs(const Workspace& ws);
+InteractionInputs GatherInteractionInputs(const InteractionRun& run);
 
-// Runs the statistics at the end of a calculation: fills ws.Interaction and,
-// unless ws.Run.QuietRun is -1, sets the longwall stress summary and
-// HasRetreatChart and replaces report page 1 (ws.OutBuf[1]). Throws
+// Runs the statistics at the end of a calculation: fills run.Interaction and,
+// unless run.Run.QuietRun is -1, sets the longwall stress summary and
+// HasRetreatChart and replaces report page 1 (run.OutBuf[1]). Throws
 // std::runtime_error as EstimateCriticalInterburden does, before anything is
 // changed.
-void InteractionStatistics(Workspace& ws);
+void InteractionStatistics(const InteractionRun& run);
 
 }  // namespace vesk

@@ -2,11 +2,12 @@
 
 namespace vesk {
 
-struct Workspace;
+struct VeskParams;
+struct Messenger;
 
-// Checks the multiple-seam geometry of the working copy (ws.VeskWork) before a
+// Checks the multiple-seam geometry of the working copy before a
 // calculation. Shows the message of the first fault found and returns false;
 // true when the geometry can be modelled.
-bool ValidateMultiSeamInputs(Workspace& ws);
+bool ValidateMultiSeamInputs(const VeskParams& v, const Messenger& msg);
 
 }  // namespace vesk

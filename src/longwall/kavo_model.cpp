@@ -5,9 +5,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "analysis/messages.h"
-#include "analysis/text_format.h"
-#include "project/workspace.h"
+#include "base/messages.h"
+#include "base/text_format.h"
+#include "longwall/kavo_run.h"
 
 namespace vesk {
 namespace {
@@ -43,9 +43,9 @@ bool EntryCountValid(int entries) {
 
 }  // namespace
 
-bool KavoLoadModelInputs(Workspace& ws) {
-    const KavoParams& in = ws.KavoWork;
-    KavoModelState& k = ws.Kavo;
+bool KavoLoadModelInputs(const KavoRun& run) {
+    const KavoParams& in = run.KavoWork;
+    KavoModelState& k = run.Kavo;
 
     k.EntryCount = in.NumberOfEntries;
     k.PillarCount = static_cast<int16_t>(in.NumberOfEntries - 1);
@@ -72,13 +72,13 @@ bool KavoLoadModelInputs(Workspace& ws) {
         k.SizingSF = {0, in.SFHeadgate, in.SFBleeder, in.SFTailgate};
         k.SizingSFR = k.SizingSF;
     }
-    return KavoCheckInputs(ws);
+    return KavoCheckInputs(run);
 }
 
-bool KavoCheckInputs(Workspace& ws) {
-    const KavoParams& in = ws.KavoWork;
-    auto fail = [&ws](const std::string& message) {
-        ShowMessage(ws, message);
+bool KavoCheckInputs(const KavoRun& run) {
+    const KavoParams& in = run.KavoWork;
+    auto fail = [&run](const std::string& message) {
+        ShowMessage(run.Msg, message);
         return false;
     };
 
@@ -102,7 +102,7 @@ bool KavoCheckInputs(Workspace& ws) {
         }
     }
     for (int j = 1; j <= 3; ++j) {
-        if (!(ws.Kavo.SizingSF[j] > 0)) return fail("Invalid Stability factor for pillar sizing");
+        if (!(run.Kavo.SizingSF[j] > 0)) return fail("Invalid Stability factor for pillar sizing");
     }
 
     // The advanced geometry is only validated (the computation uses one
@@ -111,11 +111,11 @@ bool KavoCheckInputs(Workspace& ws) {
     if (in.AdvancedGeometry == 1) {
         for (int i = 1; i <= pillars; ++i) {
             if (!(in.PillarCrosscutSpacing[i] > 0)) {
-                ShowMessage(ws, "Invalid advanced geometry xcut spacing #" + std::to_string(i));
+                ShowMessage(run.Msg, "Invalid advanced geometry xcut spacing #" + std::to_string(i));
                 valid = false;
             }
             if (!(in.PillarCrosscutAngle[i] > 45)) {
-                ShowMessage(ws, "Invalid advanced geometry xcut angles #" + std::to_string(i));
+                ShowMessage(run.Msg, "Invalid advanced geometry xcut angles #" + std::to_string(i));
                 valid = false;
             }
         }
@@ -123,23 +123,23 @@ bool KavoCheckInputs(Workspace& ws) {
     return valid;
 }
 
-void KavoCalculate(Workspace& ws, int16_t progressFlag) {
-    KavoModelState& k = ws.Kavo;
+void KavoCalculate(const KavoRun& run, int16_t progressFlag) {
+    KavoModelState& k = run.Kavo;
     if (!EntryCountValid(k.EntryCount)) throw std::runtime_error("Subscript out of range");
 
-    KavoPillarDimensions(ws);
+    KavoPillarDimensions(run);
     k.ClassicPass = true;
-    KavoCapacitiesAndFactors(ws, 1, progressFlag);
+    KavoCapacitiesAndFactors(run, 1, progressFlag);
     k.ClassicPass = false;
-    KavoCapacitiesAndFactors(ws, 1, progressFlag);
+    KavoCapacitiesAndFactors(run, 1, progressFlag);
 
     // The multiple-seam load that the report adds to the single-seam loads.
     RequireDivisor(k.S);
-    k.msLoad = Checked(ws.Run.avgMultiSeamStress * k.PillarWidth[1] * k.PillarLength[1] * 144.0f / k.S);
+    k.msLoad = Checked(run.Run.avgMultiSeamStress * k.PillarWidth[1] * k.PillarLength[1] * 144.0f / k.S);
 }
 
-void KavoPillarDimensions(Workspace& ws) {
-    KavoModelState& k = ws.Kavo;
+void KavoPillarDimensions(const KavoRun& run) {
+    KavoModelState& k = run.Kavo;
     // Pillars beyond this run's count keep no values of an earlier run.
     for (auto* column :
          {&k.AcrossDimension, &k.AlongDimension, &k.PillarWidth, &k.PillarLength, &k.WidthHeightRatio,
@@ -165,11 +165,11 @@ void KavoPillarDimensions(Workspace& ws) {
     }
 }
 
-void KavoCapacitiesAndFactors(Workspace& ws, int16_t mode, int16_t progressFlag) {
+void KavoCapacitiesAndFactors(const KavoRun& run, int16_t mode, int16_t progressFlag) {
     (void)mode;  // only the standard geometry exists
-    KavoModelState& k = ws.Kavo;
+    KavoModelState& k = run.Kavo;
     const bool classic = k.ClassicPass;
-    const float m = ws.Run.avgMultiSeamStress;
+    const float m = run.Run.avgMultiSeamStress;
 
     // Strength and capacity of every pillar, per ft of gate entry.
     RequireDivisor(k.h);
@@ -248,10 +248,10 @@ void KavoCapacitiesAndFactors(Workspace& ws, int16_t mode, int16_t progressFlag)
         const float sigma = k.KavoAvgStress[c];
 
         if (classic) {
-            if (c == 1) ws.Stress.DevStress = sigma;
+            if (c == 1) run.Stress.DevStress = sigma;
             if (progressFlag != 0) {
-                ws.Ui->appendProgress("SS Stress (i = " + std::to_string(c) +
-                                      ") = " + FormatNumber(sigma, "0.#0") + CrLf);
+                run.Msg.Ui.appendProgress("SS Stress (i = " + std::to_string(c) +
+                                          ") = " + FormatNumber(sigma, "0.#0") + CrLf);
             }
         }
 
@@ -264,7 +264,7 @@ void KavoCapacitiesAndFactors(Workspace& ws, int16_t mode, int16_t progressFlag)
     }
 
     if (classic) {
-        const float devStress = ws.Stress.DevStress;
+        const float devStress = run.Stress.DevStress;
         k.KavoTotalStress[1] = Checked(devStress + m);
         for (int c = 2; c <= 5; ++c) {
             RequireDivisor(k.KavoSFMS[c]);

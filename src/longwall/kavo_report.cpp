@@ -3,11 +3,11 @@
 #include <cmath>
 #include <string>
 
-#include "analysis/messages.h"
-#include "analysis/text_format.h"
+#include "base/messages.h"
+#include "base/text_format.h"
 #include "longwall/kavo_model.h"
+#include "longwall/kavo_run.h"
 #include "project/units.h"
-#include "project/workspace.h"
 
 namespace vesk {
 namespace {
@@ -28,12 +28,12 @@ struct ReportUnits {
     bool loadInTons = false;     // English only
     std::string length, strength, load;
 
-    explicit ReportUnits(const Workspace& ws) {
-        metric = ws.Run.SavedUnitSystem == Metric;
+    explicit ReportUnits(const KavoRun& run) {
+        metric = run.Run.SavedUnitSystem == Metric;
         const int column = metric ? 1 : 0;
         if (!metric) {
-            strengthInPsf = ws.Options.KavoOutputStrUnits == 1;
-            loadInTons = ws.Options.KavoOutputStrGradUnits == 1;
+            strengthInPsf = run.Options.KavoOutputStrUnits == 1;
+            loadInTons = run.Options.KavoOutputStrGradUnits == 1;
         }
         length = UnitLabel[column][LengthRow];
         strength = strengthInPsf ? UnitLabel[0][PsfRow] : UnitLabel[column][StressRow];
@@ -118,9 +118,9 @@ std::string FactorTable(const KavoModelState::PerCondition& classic, const KavoM
 
 }  // namespace
 
-void KavoReportStabilityFactors(Workspace& ws) {
-    const KavoModelState& k = ws.Kavo;
-    std::string& page = ws.OutBuf[2];
+void KavoReportStabilityFactors(const KavoRun& run) {
+    const KavoModelState& k = run.Kavo;
+    std::string& page = run.OutBuf[2];
     page = "[Kavo STABILITY FACTORS - STANDARD GEOMETRY]";
     page += std::string(CrLf) + CrLf;
     page += std::string(30, ' ') + "Classic Kavo        Kavo (R)" + CrLf;
@@ -132,7 +132,7 @@ void KavoReportStabilityFactors(Workspace& ws) {
 
     // Inputs outside the case-history data base, judged on the English
     // working values of the run.
-    const KavoParams& in = ws.KavoWork;
+    const KavoParams& in = run.KavoWork;
     const bool unitWeightDiffers = RoundHalfEven(in.UnitWeight, 1) != 162;
     const bool coalStrengthDiffers = std::floor(in.CoalStrength) != 900;
     const bool abutmentAngleDiffers = in.AbutmentAngle != 21;
@@ -143,16 +143,16 @@ void KavoReportStabilityFactors(Workspace& ws) {
         if (abutmentAngleDiffers) page += WrapAt(AbutmentAngleWarning, 70) + CrLf;
     }
     page += CrLf;
-    AddHistory(ws, "Kavo stability factors calculated");
+    AddHistory(run.Msg, "Kavo stability factors calculated");
 }
 
-void KavoReportCapacityAndLoads(Workspace& ws, int16_t kind) {
-    KavoModelState& k = ws.Kavo;
-    const ReportUnits units(ws);
+void KavoReportCapacityAndLoads(const KavoRun& run, int16_t kind) {
+    KavoModelState& k = run.Kavo;
+    const ReportUnits units(run);
     const std::string perGateEntry = units.PerGateEntry();
 
     // Page 3: capacity of every pillar and of the pillar system.
-    std::string& capacity = ws.OutBuf[3];
+    std::string& capacity = run.OutBuf[3];
     capacity = kind == 2 ? "[Kavo PILLAR LOAD BEARING CAPACITY FOR TAILGATE LOADING]"
                          : "[Kavo PILLAR LOAD BEARING CAPACITY]";
     capacity += std::string(CrLf) + CrLf;
@@ -185,7 +185,7 @@ void KavoReportCapacityAndLoads(Workspace& ws, int16_t kind) {
     capacity += std::string("TOTAL PILLAR SYSTEM LOAD BEARING CAPACITY [Kavo (R)]") + CrLf;
     capacity +=
         Line("  Total Load" + perGateEntry, 65, FormatNumber(units.Load(k.TotalCapacityR), "0.00E+00"));
-    if (ws.Options.KavoPrintPlotReminder != 0) {
+    if (run.Options.KavoPrintPlotReminder != 0) {
         capacity += CrLf;
         for (const char* reminder : {"To view the distribution of Unit Pillar Loading",
                                      "select 'View Plots->Settings->Unit Pillar Loading'",
@@ -205,7 +205,7 @@ void KavoReportCapacityAndLoads(Workspace& ws, int16_t kind) {
                                                        "*** MS Tailgate Load",
                                                        "    MS Isolated Load"};
     static constexpr double MultiSeamShare[6] = {0, 1, 0.75, 0.5, 0.15, 0};
-    std::string& loads = ws.OutBuf[4];
+    std::string& loads = run.OutBuf[4];
     loads = "[Kavo SINGLE SEAM LOADS ON PILLAR SYSTEM" + perGateEntry + "]" + CrLf + CrLf;
     for (int c = 1; c <= 5; ++c) loads += Line(KavoConditionLabels[c], 55, units.LoadText(k.KavoLoads[c]));
     loads += std::string(CrLf) + CrLf + CrLf;
@@ -216,7 +216,7 @@ void KavoReportCapacityAndLoads(Workspace& ws, int16_t kind) {
                       units.MultiSeamLoadText(k.KavoLoads[c], MultiSeamShare[c], multiSeamLoad));
     }
     loads += std::string(CrLf) + CrLf + CrLf;
-    AddHistory(ws, "Additional output calculated");
+    AddHistory(run.Msg, "Additional output calculated");
 }
 
 }  // namespace vesk

@@ -1,20 +1,21 @@
 #include "longwall/kavo_units.h"
 
+#include "longwall/kavo_model_state.h"
+#include "project/project_document.h"
 #include "project/project_records.h"
-#include "project/workspace.h"
 
 namespace vesk {
 
-void KavoToEnglishUnits(Workspace& ws) {
+void KavoToEnglishUnits(ProjectDocument& project, RunValues& run, KavoModelState& kavo) {
     // A conversion still pending must not be replaced by a snapshot of the
     // converted values, or the way back would keep English units.
-    if (ws.Kavo.UnitsSnapshot.Converted) return;
-    ws.Kavo.UnitsSnapshot = ToEnglishUnits(ws, 0);
+    if (kavo.UnitsSnapshot.Converted) return;
+    kavo.UnitsSnapshot = ToEnglishUnits(project, run, 0);
 }
 
-void KavoToProjectUnits(Workspace& ws) {
-    RestoreProjectUnits(ws, ws.Kavo.UnitsSnapshot);
-    ws.Kavo.UnitsSnapshot.Converted = false;
+void KavoToProjectUnits(ProjectDocument& project, KavoModelState& kavo) {
+    RestoreProjectUnits(project, kavo.UnitsSnapshot);
+    kavo.UnitsSnapshot.Converted = false;
 }
 
 }  // namespace vesk

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "analysis/messages.h"
-#include "analysis/text_format.h"
+#include "base/messages.h"
+#include "base/text_format.h"
 #include "project/project_records.h"
-#include "project/workspace.h"
+#include "project/project_session.h"
 
 namespace vesk {
 
@@ -66,22 +66,22 @@ std::string NormalisedDescription(std::string_view description) {
     return result;
 }
 
-void NormaliseProjectDescription(Workspace& ws) {
-    ws.Header.ProjectDescription = NormalisedDescription(ws.Header.ProjectDescription);
+void NormaliseProjectDescription(ProjectSession& session) {
+    session.Header.ProjectDescription = NormalisedDescription(session.Header.ProjectDescription);
 }
 
-void StoreProjectDescription(Workspace& ws, const std::string& title, const std::string& description,
-                             int16_t unitSystem) {
-    ws.Header.ProjectTitle = title;
-    ws.Header.ProjectDescription = description;
-    if (unitSystem != ws.Header.UnitSystem) {
-        ws.Header.UnitSystem = unitSystem;
-        SetNewProjectRecords(ws, unitSystem);
+void StoreProjectDescription(ProjectSession& session, const std::string& title,
+                             const std::string& description, int16_t unitSystem) {
+    session.Header.ProjectTitle = title;
+    session.Header.ProjectDescription = description;
+    if (unitSystem != session.Header.UnitSystem) {
+        session.Header.UnitSystem = unitSystem;
+        SetNewProjectRecords(session, unitSystem);
     }
-    AddHistory(ws, "Project Description Modified");
-    ws.State.ProjectSaved = ByteFalse;
-    ws.State.NoData = ByteFalse;
-    ws.State.UnitsLocked = ByteTrue;
+    AddHistory(session.messenger(), "Project Description Modified");
+    session.State.ProjectSaved = ByteFalse;
+    session.State.NoData = ByteFalse;
+    session.State.UnitsLocked = ByteTrue;
 }
 
 }  // namespace vesk

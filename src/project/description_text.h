@@ -5,7 +5,7 @@
 
 namespace vesk {
 
-struct Workspace;
+struct ProjectSession;
 
 // Longest description line the file keeps; longer lines are wrapped at a blank
 // found between positions 60 and 40, else cut after position 60.
@@ -18,13 +18,13 @@ inline constexpr size_t DescriptionWrapSearchEnd = 40;
 // the input separates lines.
 std::string NormalisedDescription(std::string_view description);
 
-// Replaces ws.Header.ProjectDescription by its normalised form.
-void NormaliseProjectDescription(Workspace& ws);
+// Replaces session.Header.ProjectDescription by its normalised form.
+void NormaliseProjectDescription(ProjectSession& session);
 
 // OK (or "Next Form") of the description dialog: stores title and
 // description; a changed unit system resets every parameter record to the
 // new-project values of the new system. Marks the project modified.
-void StoreProjectDescription(Workspace& ws, const std::string& title, const std::string& description,
-                             int16_t unitSystem);
+void StoreProjectDescription(ProjectSession& session, const std::string& title,
+                             const std::string& description, int16_t unitSystem);
 
 }  // namespace vesk

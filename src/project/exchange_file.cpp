@@ -2,13 +2,13 @@
 
 #include <ctime>
 
-#include "analysis/messages.h"
-#include "analysis/text_format.h"
+#include "base/messages.h"
+#include "base/text_format.h"
 #include "project/description_text.h"
 #include "project/project_file.h"
 #include "project/project_file_format.h"
+#include "project/project_session.h"
 #include "project/text_file_io.h"
-#include "project/workspace.h"
 
 namespace vesk {
 namespace {
@@ -25,10 +25,10 @@ private:
     std::string out_;
 };
 
-bool WriteExchangeFile(Workspace& ws, const std::string& path, const std::string& text) {
+bool WriteExchangeFile(ProjectSession& session, const std::string& path, const std::string& text) {
     FileError error;
     while (!WriteFileReplacing(path, text, error))
-        if (ShowFileError(ws, error, path) != MessageAnswer::Retry) return false;
+        if (ShowFileError(session, error, path) != MessageAnswer::Retry) return false;
     return true;
 }
 
@@ -123,25 +123,25 @@ bool FormatOndarExchangeFile(OndarParams& o, int16_t unitSystem, const std::stri
     return true;
 }
 
-bool FileSaveKavo(Workspace& ws, const std::string& path) {
-    AddHistory(ws, "Saving: " + path);
-    NormaliseProjectDescription(ws);
+bool FileSaveKavo(ProjectSession& session, const std::string& path) {
+    AddHistory(session.messenger(), "Saving: " + path);
+    NormaliseProjectDescription(session);
     std::string text;
-    if (!FormatKavoExchangeFile(ws.KavoInput, ws.Header.UnitSystem, text)) {
-        ShowFileError(ws, TooManyEntries, path);
+    if (!FormatKavoExchangeFile(session.KavoInput, session.Header.UnitSystem, text)) {
+        ShowFileError(session, TooManyEntries, path);
         return false;
     }
-    return WriteExchangeFile(ws, path, text);
+    return WriteExchangeFile(session, path, text);
 }
 
-bool FileSaveOndar(Workspace& ws, const std::string& path, const std::string& dateText) {
-    AddHistory(ws, "Saving: " + path);
+bool FileSaveOndar(ProjectSession& session, const std::string& path, const std::string& dateText) {
+    AddHistory(session.messenger(), "Saving: " + path);
     std::string text;
-    if (!FormatOndarExchangeFile(ws.OndarInput, ws.Header.UnitSystem, dateText, text)) {
-        ShowFileError(ws, TooManyEntries, path);
+    if (!FormatOndarExchangeFile(session.OndarInput, session.Header.UnitSystem, dateText, text)) {
+        ShowFileError(session, TooManyEntries, path);
         return false;
     }
-    return WriteExchangeFile(ws, path, text);
+    return WriteExchangeFile(session, path, text);
 }
 
 std::string ShortDateText(std::chrono::system_clock::time_point when) {

@@ -9,7 +9,7 @@
 
 namespace vesk {
 
-struct Workspace;
+struct ProjectSession;
 
 // Input files of the stand-alone longwall and retreat programs, written from
 // the stored copies in the project's units, with the line forms of the
@@ -38,8 +38,8 @@ bool FormatOndarExchangeFile(OndarParams& ondar, int16_t unitSystem, const std::
 // normalises the project description; the retreat export sets a retreat
 // NumberOfEntries of 0 to 1 in the stored copy. False, after the program's
 // error message, when the file cannot be written.
-bool FileSaveKavo(Workspace& ws, const std::string& path);
-bool FileSaveOndar(Workspace& ws, const std::string& path, const std::string& dateText);
+bool FileSaveKavo(ProjectSession& session, const std::string& path);
+bool FileSaveOndar(ProjectSession& session, const std::string& path, const std::string& dateText);
 
 // The date in the short date form of the process locale (LC_TIME).
 std::string ShortDateText(std::chrono::system_clock::time_point when);

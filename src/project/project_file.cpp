@@ -4,13 +4,13 @@
 #include <cctype>
 #include <filesystem>
 
-#include "analysis/messages.h"
+#include "base/messages.h"
 #include "project/description_text.h"
 #include "project/project_records.h"
+#include "project/project_session.h"
 #include "project/recent_file_list.h"
 #include "project/text_file_io.h"
 #include "project/units.h"
-#include "project/workspace.h"
 
 namespace vesk {
 
@@ -39,220 +39,224 @@ bool IsUntitled(const std::string& name) {
     return upper.empty() || upper == "UNTITLED";
 }
 
-ProjectFileContents ContentsOf(const Workspace& ws, const VeskParams& vesk, const KavoParams& kavo,
+ProjectFileContents ContentsOf(const ProjectSession& session, const VeskParams& vesk, const KavoParams& kavo,
                                const OndarParams& ondar) {
     ProjectFileContents contents;
-    contents.UnitSystem = ws.Header.UnitSystem;
-    contents.ProjectTitle = ws.Header.ProjectTitle;
-    contents.ProjectDescription = ws.Header.ProjectDescription;
+    contents.UnitSystem = session.Header.UnitSystem;
+    contents.ProjectTitle = session.Header.ProjectTitle;
+    contents.ProjectDescription = session.Header.ProjectDescription;
     contents.Records = ProjectRecords{vesk, kavo, ondar};
     return contents;
 }
 
 // Writes `text` to `path`, offering Retry on file and device errors.
-bool WriteWithRetry(Workspace& ws, const std::string& path, const std::string& text) {
+bool WriteWithRetry(ProjectSession& session, const std::string& path, const std::string& text) {
     for (;;) {
         FileError error;
         if (WriteFileReplacing(path, text, error)) return true;
-        if (ShowFileError(ws, error, path) != MessageAnswer::Retry) return false;
+        if (ShowFileError(session, error, path) != MessageAnswer::Retry) return false;
     }
 }
 
 }  // namespace
 
-MessageAnswer ShowFileError(Workspace& ws, const FileError& error, const std::string& path) {
+MessageAnswer ShowFileError(ProjectSession& session, const FileError& error, const std::string& path) {
     std::string description = error.Description;
     if (!path.empty()) description += " in " + path;
     if (error.Line > 0) description += ", line " + std::to_string(error.Line);
     const std::string number = std::to_string(error.Number);
-    AddHistory(ws, "Error " + number + ":" + description);
+    AddHistory(session.messenger(), "Error " + number + ":" + description);
     if (IsRetryableError(error.Number)) {
         MessageAnswer answer =
-            ShowMessage(ws, "Error occurred: " + description + " (" + number + ")",
+            ShowMessage(session.messenger(), "Error occurred: " + description + " (" + number + ")",
                         MessageButtons::RetryCancel, MessageIcon::Error, "", MessageAnswer::Cancel);
         return answer == MessageAnswer::Retry ? MessageAnswer::Retry : MessageAnswer::Cancel;
     }
-    ShowMessage(ws, "Error occurred: " + description + " (" + number + "). Procedure Terminated",
+    ShowMessage(session.messenger(),
+                "Error occurred: " + description + " (" + number + "). Procedure Terminated",
                 MessageButtons::Ok, MessageIcon::Error);
     return MessageAnswer::Cancel;
 }
 
-void FileNew(Workspace& ws, bool resetName, bool resetUnits) {
+void FileNew(ProjectSession& session, bool resetName, bool resetUnits) {
     if (resetUnits)
-        ws.Header.UnitSystem = ws.Options.DefaultUnits == Metric ? int16_t{Metric} : int16_t{English};
-    if (resetName) ws.Header.ProjectFileName = UntitledFileName;
-    ws.State.ProjectSaved = ByteTrue;
-    ws.State.NoData = ByteTrue;
-    ws.State.UnitsLocked = ByteFalse;
-    ws.Recent.NextMode = 1;
-    for (size_t page = 1; page <= 4; ++page) ws.OutBuf[page].clear();
-    ws.Header.ProjectTitle.clear();
-    ws.Header.ProjectDescription.clear();
-    SetNewProjectRecords(ws, ws.Header.UnitSystem);
-    AddHistory(ws, "File initialized. Use Edit-Project Parameters to enter data");
+        session.Header.UnitSystem =
+            session.Options.DefaultUnits == Metric ? int16_t{Metric} : int16_t{English};
+    if (resetName) session.Header.ProjectFileName = UntitledFileName;
+    session.State.ProjectSaved = ByteTrue;
+    session.State.NoData = ByteTrue;
+    session.State.UnitsLocked = ByteFalse;
+    session.Recent.NextMode = 1;
+    for (size_t page = 1; page <= 4; ++page) session.OutBuf[page].clear();
+    session.Header.ProjectTitle.clear();
+    session.Header.ProjectDescription.clear();
+    SetNewProjectRecords(session, session.Header.UnitSystem);
+    AddHistory(session.messenger(), "File initialized. Use Edit-Project Parameters to enter data");
 }
 
-bool FileSave(Workspace& ws) {
-    const std::string path = ws.Header.ProjectFileName;
-    AddHistory(ws, "Saving: " + path);
+bool FileSave(ProjectSession& session) {
+    const std::string path = session.Header.ProjectFileName;
+    AddHistory(session.messenger(), "Saving: " + path);
     if (IsUntitled(path)) {
-        ShowFileError(ws, FileError{ErrPathFileAccess, "Path/File access error", 0}, path);
+        ShowFileError(session, FileError{ErrPathFileAccess, "Path/File access error", 0}, path);
         return false;
     }
-    NormaliseProjectDescription(ws);
-    ProjectFileContents contents = ContentsOf(ws, ws.VeskInput, ws.KavoInput, ws.OndarInput);
+    NormaliseProjectDescription(session);
+    ProjectFileContents contents =
+        ContentsOf(session, session.VeskInput, session.KavoInput, session.OndarInput);
     const std::string text = FormatProjectFile(contents);
     // The writer turns an entry count of 0 into 1, in the project as well.
-    ws.KavoInput.NumberOfEntries = contents.Records.Kavo.NumberOfEntries;
-    ws.OndarInput.NumberOfEntries = contents.Records.Ondar.NumberOfEntries;
-    if (!WriteWithRetry(ws, path, text)) return false;
-    ws.State.ProjectSaved = ByteTrue;
+    session.KavoInput.NumberOfEntries = contents.Records.Kavo.NumberOfEntries;
+    session.OndarInput.NumberOfEntries = contents.Records.Ondar.NumberOfEntries;
+    if (!WriteWithRetry(session, path, text)) return false;
+    session.State.ProjectSaved = ByteTrue;
     return true;
 }
 
-bool FileMenuSave(Workspace& ws, bool forceDialog, const SavePathChooser& choosePath) {
-    if (forceDialog || IsUntitled(ws.Header.ProjectFileName)) {
-        std::string path = ws.Header.ProjectFileName;
-        if (!choosePath || !choosePath(ws, path) || path.empty()) return false;
-        ws.Header.ProjectFileName = path;
+bool FileMenuSave(ProjectSession& session, bool forceDialog, const SavePathChooser& choosePath) {
+    if (forceDialog || IsUntitled(session.Header.ProjectFileName)) {
+        std::string path = session.Header.ProjectFileName;
+        if (!choosePath || !choosePath(session, path) || path.empty()) return false;
+        session.Header.ProjectFileName = path;
     }
-    return FileSave(ws);
+    return FileSave(session);
 }
 
-bool FileOpen(Workspace& ws, const SavePathChooser& choosePath) {
-    const std::string path = ws.Header.ProjectFileName;
-    if (ws.State.ProjectSaved == ByteFalse) {
+bool FileOpen(ProjectSession& session, const SavePathChooser& choosePath) {
+    const std::string path = session.Header.ProjectFileName;
+    if (session.State.ProjectSaved == ByteFalse) {
         MessageAnswer answer =
-            ShowMessage(ws, "Save changes to: " + ws.State.PreviousFileName + "?", MessageButtons::YesNo,
-                        MessageIcon::Question, "", MessageAnswer::No);
+            ShowMessage(session.messenger(), "Save changes to: " + session.State.PreviousFileName + "?",
+                        MessageButtons::YesNo, MessageIcon::Question, "", MessageAnswer::No);
         if (answer == MessageAnswer::Yes) {
             // Saved under the name it had, not under the one just chosen.
-            ws.Header.ProjectFileName = ws.State.PreviousFileName;
-            bool saved = FileMenuSave(ws, false, choosePath);
+            session.Header.ProjectFileName = session.State.PreviousFileName;
+            bool saved = FileMenuSave(session, false, choosePath);
             if (!saved) {
                 // Keep the unsaved project rather than discard it.
-                ws.Header.ProjectFileName = ws.State.PreviousFileName;
+                session.Header.ProjectFileName = session.State.PreviousFileName;
                 return false;
             }
-            ws.Header.ProjectFileName = path;
+            session.Header.ProjectFileName = path;
         }
     }
 
     for (;;) {
-        FileNew(ws, false, true);
-        ws.Header.ProjectFileName = path;
-        AddHistory(ws, "Opening: " + path);
+        FileNew(session, false, true);
+        session.Header.ProjectFileName = path;
+        AddHistory(session.messenger(), "Opening: " + path);
 
         std::string text;
         FileError error;
         ProjectFileReadStatus status = ProjectFileReadStatus::Malformed;
         ProjectFileContents contents;
         if (ReadWholeFile(path, text, error)) {
-            contents.UnitSystem = ws.Header.UnitSystem;
-            contents.Records = ProjectRecords{ws.VeskInput, ws.KavoInput, ws.OndarInput};
+            contents.UnitSystem = session.Header.UnitSystem;
+            contents.Records = ProjectRecords{session.VeskInput, session.KavoInput, session.OndarInput};
             status = ParseProjectFile(text, contents, error);
         }
 
         if (status == ProjectFileReadStatus::Ok) {
-            ws.State.FileFormatVersion = contents.FileFormatVersion;
-            ws.Header.UnitSystem = contents.UnitSystem;
-            ws.Header.ProjectTitle = contents.ProjectTitle;
-            ws.Header.ProjectDescription = contents.ProjectDescription;
-            ws.VeskInput = contents.Records.Vesk;
-            ws.KavoInput = contents.Records.Kavo;
-            ws.OndarInput = contents.Records.Ondar;
-            ws.State.ProjectSaved = ByteTrue;
-            ws.State.NoData = ByteFalse;
-            ws.State.UnitsLocked = ByteTrue;
+            session.State.FileFormatVersion = contents.FileFormatVersion;
+            session.Header.UnitSystem = contents.UnitSystem;
+            session.Header.ProjectTitle = contents.ProjectTitle;
+            session.Header.ProjectDescription = contents.ProjectDescription;
+            session.VeskInput = contents.Records.Vesk;
+            session.KavoInput = contents.Records.Kavo;
+            session.OndarInput = contents.Records.Ondar;
+            session.State.ProjectSaved = ByteTrue;
+            session.State.NoData = ByteFalse;
+            session.State.UnitsLocked = ByteTrue;
             return true;
         }
 
         // Nothing of a refused file stays in the project, and the empty
         // project does not keep the file's name: a later Save must not
         // overwrite the file with it.
-        FileNew(ws, true, true);
+        FileNew(session, true, true);
         if (status == ProjectFileReadStatus::InvalidFileType) {
-            ShowMessage(ws, "Invalid File Type");
+            ShowMessage(session.messenger(), "Invalid File Type");
             return false;
         }
-        if (ShowFileError(ws, error, path) != MessageAnswer::Retry) return false;
+        if (ShowFileError(session, error, path) != MessageAnswer::Retry) return false;
     }
 }
 
-bool LoadProjFile(Workspace& ws, const FileCommandHooks& hooks) {
-    if (!FileOpen(ws, hooks.ChooseSavePath)) return false;
-    if (UpdateRecentFileList(ws) && hooks.WriteRecentFileKeys) hooks.WriteRecentFileKeys(ws);
-    if (ws.Options.ShowInputScreenOnLoad != 0 && hooks.ShowGeometryDialog) hooks.ShowGeometryDialog(ws);
+bool LoadProjFile(ProjectSession& session, const FileCommandHooks& hooks) {
+    if (!FileOpen(session, hooks.ChooseSavePath)) return false;
+    if (UpdateRecentFileList(session) && hooks.WriteRecentFileKeys) hooks.WriteRecentFileKeys(session);
+    if (session.Options.ShowInputScreenOnLoad != 0 && hooks.ShowGeometryDialog)
+        hooks.ShowGeometryDialog(session);
     return true;
 }
 
-bool OpenProjectCommand(Workspace& ws, const std::string& path, const FileCommandHooks& hooks) {
-    ws.State.PreviousFileName = ws.Header.ProjectFileName;
-    ws.Header.ProjectFileName = path;
-    return LoadProjFile(ws, hooks);
+bool OpenProjectCommand(ProjectSession& session, const std::string& path, const FileCommandHooks& hooks) {
+    session.State.PreviousFileName = session.Header.ProjectFileName;
+    session.Header.ProjectFileName = path;
+    return LoadProjFile(session, hooks);
 }
 
-bool OpenRecentFileCommand(Workspace& ws, int index, const FileCommandHooks& hooks) {
-    if (index < 0 || index >= std::min<int>(ws.Recent.Count, RecentFiles::MaxEntries)) return false;
-    return OpenProjectCommand(ws, ws.Recent.Entries[static_cast<size_t>(index)].LongName, hooks);
+bool OpenRecentFileCommand(ProjectSession& session, int index, const FileCommandHooks& hooks) {
+    if (index < 0 || index >= std::min<int>(session.Recent.Count, RecentFiles::MaxEntries)) return false;
+    return OpenProjectCommand(session, session.Recent.Entries[static_cast<size_t>(index)].LongName, hooks);
 }
 
-bool SaveProjectCommand(Workspace& ws, bool forceDialog, const FileCommandHooks& hooks) {
-    if (!FileMenuSave(ws, forceDialog, hooks.ChooseSavePath)) return false;
-    if (UpdateRecentFileList(ws) && hooks.WriteRecentFileKeys) hooks.WriteRecentFileKeys(ws);
+bool SaveProjectCommand(ProjectSession& session, bool forceDialog, const FileCommandHooks& hooks) {
+    if (!FileMenuSave(session, forceDialog, hooks.ChooseSavePath)) return false;
+    if (UpdateRecentFileList(session) && hooks.WriteRecentFileKeys) hooks.WriteRecentFileKeys(session);
     return true;
 }
 
-bool ConfirmCloseProject(Workspace& ws, const FileCommandHooks& hooks) {
-    if (ws.State.ProjectSaved != ByteFalse) return true;
+bool ConfirmCloseProject(ProjectSession& session, const FileCommandHooks& hooks) {
+    if (session.State.ProjectSaved != ByteFalse) return true;
     MessageAnswer answer =
-        ShowMessage(ws, "Save changes to: " + ws.Header.ProjectFileName + "?", MessageButtons::YesNoCancel,
-                    MessageIcon::Question, "", MessageAnswer::Yes);
+        ShowMessage(session.messenger(), "Save changes to: " + session.Header.ProjectFileName + "?",
+                    MessageButtons::YesNoCancel, MessageIcon::Question, "", MessageAnswer::Yes);
     if (answer == MessageAnswer::Cancel) return false;
     if (answer == MessageAnswer::No) return true;
-    return SaveProjectCommand(ws, false, hooks);
+    return SaveProjectCommand(session, false, hooks);
 }
 
-bool SaveTempWorkFile(Workspace& ws) {
-    const std::string path = ws.Paths.TempWorkFile;
-    AddHistory(ws, "Saving TMP: " + path);
+bool SaveTempWorkFile(ProjectSession& session) {
+    const std::string path = session.Paths.TempWorkFile;
+    AddHistory(session.messenger(), "Saving TMP: " + path);
     if (path.empty()) {
-        ShowFileError(ws, FileError{ErrPathFileAccess, "Path/File access error", 0},
+        ShowFileError(session, FileError{ErrPathFileAccess, "Path/File access error", 0},
                       "the temporary work file");
         return false;
     }
-    ProjectFileContents contents = ContentsOf(ws, ws.VeskWork, ws.KavoWork, ws.OndarWork);
+    ProjectFileContents contents = ContentsOf(session, session.VeskWork, session.KavoWork, session.OndarWork);
     const std::string text = FormatProjectFile(contents);
-    ws.KavoWork.NumberOfEntries = contents.Records.Kavo.NumberOfEntries;
-    ws.OndarWork.NumberOfEntries = contents.Records.Ondar.NumberOfEntries;
-    return WriteWithRetry(ws, path, text);
+    session.KavoWork.NumberOfEntries = contents.Records.Kavo.NumberOfEntries;
+    session.OndarWork.NumberOfEntries = contents.Records.Ondar.NumberOfEntries;
+    return WriteWithRetry(session, path, text);
 }
 
-bool RestoreTempWorkFile(Workspace& ws) {
-    const std::string path = ws.Paths.TempWorkFile;
+bool RestoreTempWorkFile(ProjectSession& session) {
+    const std::string path = session.Paths.TempWorkFile;
     std::error_code ec;
     if (path.empty() || !std::filesystem::is_regular_file(path, ec)) return false;
-    FileNew(ws, true, true);
-    ws.Header.ProjectFileName = path;
-    if (!FileOpen(ws)) return false;
-    ShowMessage(ws, "Latest Input Data recovered and loaded");
-    ws.Header.ProjectFileName = UntitledFileName;
+    FileNew(session, true, true);
+    session.Header.ProjectFileName = path;
+    if (!FileOpen(session)) return false;
+    ShowMessage(session.messenger(), "Latest Input Data recovered and loaded");
+    session.Header.ProjectFileName = UntitledFileName;
     std::filesystem::remove(path, ec);
-    ws.State.ProjectSaved = ByteFalse;
-    ws.State.NoData = ByteFalse;
+    session.State.ProjectSaved = ByteFalse;
+    session.State.NoData = ByteFalse;
     return true;
 }
 
-void DeleteTempWorkFile(Workspace& ws) {
+void DeleteTempWorkFile(ProjectSession& session) {
     std::error_code ec;
-    if (!ws.Paths.TempWorkFile.empty()) std::filesystem::remove(ws.Paths.TempWorkFile, ec);
+    if (!session.Paths.TempWorkFile.empty()) std::filesystem::remove(session.Paths.TempWorkFile, ec);
 }
 
-std::string MainWindowCaption(const Workspace& ws, const std::string& windowTag) {
-    std::string path = ws.Header.ProjectFileName;
+std::string MainWindowCaption(const ProjectSession& session, const std::string& windowTag) {
+    std::string path = session.Header.ProjectFileName;
     if (path.size() > 50) path = path.substr(0, 10) + "..." + path.substr(path.size() - 37);
     std::string caption = windowTag + ": " + path;
-    if (ws.State.ProjectSaved == ByteFalse) caption += "*";
+    if (session.State.ProjectSaved == ByteFalse) caption += "*";
     return caption;
 }
 

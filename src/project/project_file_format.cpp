@@ -4,8 +4,8 @@
 #include <cfloat>
 #include <cmath>
 
-#include "analysis/messages.h"
-#include "analysis/text_format.h"
+#include "base/messages.h"
+#include "base/text_format.h"
 #include "project/description_text.h"
 
 namespace vesk {

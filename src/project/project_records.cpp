@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
+#include "project/project_document.h"
+#include "project/run_values.h"
 #include "project/units.h"
-#include "project/workspace.h"
 
 namespace vesk {
 
@@ -39,17 +40,17 @@ ProjectRecords NewProjectRecords(int16_t unitSystem) {
     return records;
 }
 
-void SetNewProjectRecords(Workspace& ws, int16_t unitSystem) {
+void SetNewProjectRecords(ProjectDocument& doc, int16_t unitSystem) {
     ProjectRecords records = NewProjectRecords(unitSystem);
-    ws.VeskInput = records.Vesk;
-    ws.KavoInput = records.Kavo;
-    ws.OndarInput = records.Ondar;
+    doc.VeskInput = records.Vesk;
+    doc.KavoInput = records.Kavo;
+    doc.OndarInput = records.Ondar;
 }
 
-void CopyStoredToWorking(Workspace& ws) {
-    ws.VeskWork = ws.VeskInput;
-    ws.KavoWork = ws.KavoInput;
-    ws.OndarWork = ws.OndarInput;
+void CopyStoredToWorking(ProjectDocument& doc) {
+    doc.VeskWork = doc.VeskInput;
+    doc.KavoWork = doc.KavoInput;
+    doc.OndarWork = doc.OndarInput;
 }
 
 void ConvertVeskUnits(VeskParams& vesk, UnitDirection direction) {
@@ -92,30 +93,30 @@ void ConvertOndarUnits(OndarParams& ondar, UnitDirection direction) {
     Scale(ondar.UnitWeight, PcfPerKNm3, direction);
 }
 
-ProjectUnitsSnapshot ToEnglishUnits(Workspace& ws, int16_t mode) {
+ProjectUnitsSnapshot ToEnglishUnits(ProjectDocument& doc, RunValues& run, int16_t mode) {
     ProjectUnitsSnapshot snapshot;
-    snapshot.UnitSystem = ws.Header.UnitSystem;
-    ws.Run.SavedUnitSystem = ws.Header.UnitSystem;
-    if (ws.Header.UnitSystem != Metric) return snapshot;
+    snapshot.UnitSystem = doc.Header.UnitSystem;
+    run.SavedUnitSystem = doc.Header.UnitSystem;
+    if (doc.Header.UnitSystem != Metric) return snapshot;
 
     snapshot.Converted = true;
-    snapshot.Working = ProjectRecords{ws.VeskWork, ws.KavoWork, ws.OndarWork};
-    ConvertVeskUnits(ws.VeskWork, UnitDirection::ToEnglish);
+    snapshot.Working = ProjectRecords{doc.VeskWork, doc.KavoWork, doc.OndarWork};
+    ConvertVeskUnits(doc.VeskWork, UnitDirection::ToEnglish);
     if (mode == 0) {
-        ConvertKavoUnits(ws.KavoWork, UnitDirection::ToEnglish);
+        ConvertKavoUnits(doc.KavoWork, UnitDirection::ToEnglish);
     } else {
-        ConvertOndarUnits(ws.OndarWork, UnitDirection::ToEnglish);
+        ConvertOndarUnits(doc.OndarWork, UnitDirection::ToEnglish);
     }
-    ws.Header.UnitSystem = English;
+    doc.Header.UnitSystem = English;
     return snapshot;
 }
 
-void RestoreProjectUnits(Workspace& ws, const ProjectUnitsSnapshot& snapshot) {
+void RestoreProjectUnits(ProjectDocument& doc, const ProjectUnitsSnapshot& snapshot) {
     if (!snapshot.Converted) return;
-    ws.VeskWork = snapshot.Working.Vesk;
-    ws.KavoWork = snapshot.Working.Kavo;
-    ws.OndarWork = snapshot.Working.Ondar;
-    ws.Header.UnitSystem = snapshot.UnitSystem;
+    doc.VeskWork = snapshot.Working.Vesk;
+    doc.KavoWork = snapshot.Working.Kavo;
+    doc.OndarWork = snapshot.Working.Ondar;
+    doc.Header.UnitSystem = snapshot.UnitSystem;
 }
 
 }  // namespace vesk

@@ -7,7 +7,8 @@
 
 namespace vesk {
 
-struct Workspace;
+struct ProjectDocument;
+struct RunValues;
 
 // The three parameter records of one copy of the project (stored or working).
 struct ProjectRecords {
@@ -26,10 +27,10 @@ struct ProjectRecords {
 ProjectRecords NewProjectRecords(int16_t unitSystem);
 
 // Puts the new-project values of `unitSystem` into the stored copies.
-void SetNewProjectRecords(Workspace& ws, int16_t unitSystem);
+void SetNewProjectRecords(ProjectDocument& doc, int16_t unitSystem);
 
 // Refreshes the working copies from the stored copies, whole records.
-void CopyStoredToWorking(Workspace& ws);
+void CopyStoredToWorking(ProjectDocument& doc);
 
 // Unit conversion of single records, in place, each field in its own
 // precision (a Single is rounded to float after the multiplication).
@@ -51,16 +52,16 @@ struct ProjectUnitsSnapshot {
     ProjectRecords Working;
 };
 
-// Before a run: saves UnitSystem in Run.SavedUnitSystem; for a metric project
+// Before a run: saves UnitSystem in run.SavedUnitSystem; for a metric project
 // converts the working copies of the method `mode` (0 longwall: VeskWork and
 // KavoWork; 1 retreat: VeskWork and OndarWork) to English units and sets
 // UnitSystem = 0. Returns what RestoreProjectUnits needs.
-ProjectUnitsSnapshot ToEnglishUnits(Workspace& ws, int16_t mode);
+ProjectUnitsSnapshot ToEnglishUnits(ProjectDocument& doc, RunValues& run, int16_t mode);
 
 // After a run, on every way out: puts the working copies back exactly as they
 // were before ToEnglishUnits (dividing back would leave rounding noise such as
 // 5.969999 for 5.97) and restores UnitSystem. Does nothing for a run that did
 // not convert. Results of the methods are not touched.
-void RestoreProjectUnits(Workspace& ws, const ProjectUnitsSnapshot& snapshot);
+void RestoreProjectUnits(ProjectDocument& doc, const ProjectUnitsSnapshot& snapshot);
 
 }  // namespace vesk

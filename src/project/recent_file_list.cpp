@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "project/workspace.h"
+#include "project/project_session.h"
 
 namespace vesk {
 
@@ -12,21 +12,21 @@ std::string ShortFileName(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-std::string RecentFileCaption(const Workspace& ws, int index) {
-    const RecentFileEntry& entry = ws.Recent.Entries.at(static_cast<size_t>(index));
-    return ws.Options.ShortRecentFiles != 0 ? entry.ShortName : entry.LongName;
+std::string RecentFileCaption(const ProjectSession& session, int index) {
+    const RecentFileEntry& entry = session.Recent.Entries.at(static_cast<size_t>(index));
+    return session.Options.ShortRecentFiles != 0 ? entry.ShortName : entry.LongName;
 }
 
-bool UpdateRecentFileList(Workspace& ws) {
-    const std::string& path = ws.Header.ProjectFileName;
-    const bool shortNames = ws.Options.ShortRecentFiles != 0;
+bool UpdateRecentFileList(ProjectSession& session) {
+    const std::string& path = session.Header.ProjectFileName;
+    const bool shortNames = session.Options.ShortRecentFiles != 0;
     const std::string display = shortNames ? ShortFileName(path) : path;
-    if (ws.Options.KeepFileNames == 0) return false;
+    if (session.Options.KeepFileNames == 0) return false;
 
-    RecentFiles& recent = ws.Recent;
+    RecentFiles& recent = session.Recent;
     int count = std::clamp<int>(recent.Count, 0, RecentFiles::MaxEntries);
     for (int i = 0; i < count; ++i) {
-        if (RecentFileCaption(ws, i) == display) {
+        if (RecentFileCaption(session, i) == display) {
             std::swap(recent.Entries[0], recent.Entries[static_cast<size_t>(i)]);
             recent.Entries[0].LongName = path;
             return false;

@@ -3,7 +3,7 @@
 
 namespace vesk {
 
-struct Workspace;
+struct ProjectSession;
 
 // The boxes of the Settings dialog that OK checks, as typed.
 struct SettingsDialogText {
@@ -21,6 +21,6 @@ enum class SettingsDialogField { None, DataPath, MaxDisplaySize, FileExtension }
 // extension, upper-cased, may be empty or hold only A..Z and 0..9 ("Invalid
 // character in file extension"). Returns the box to focus, or None when all
 // pass; `text` comes back with the path and extension in their stored form.
-SettingsDialogField CheckSettingsDialog(Workspace& ws, SettingsDialogText& text);
+SettingsDialogField CheckSettingsDialog(ProjectSession& session, SettingsDialogText& text);
 
 }  // namespace vesk

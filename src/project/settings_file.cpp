@@ -6,10 +6,10 @@
 #include <limits>
 #include <optional>
 
-#include "analysis/messages.h"
-#include "analysis/text_format.h"
+#include "base/messages.h"
+#include "base/text_format.h"
 #include "project/ini_file.h"
-#include "project/workspace.h"
+#include "project/project_session.h"
 
 namespace vesk {
 namespace {
@@ -274,24 +274,24 @@ void WriteSection(IniFile& ini, Settings& values, RecentFiles& recent, SettingsS
     }
 }
 
-void ReadAll(const IniFile& ini, Workspace& ws, const Settings& defaults) {
-    Settings& s = ws.Options;
+void ReadAll(const IniFile& ini, ProjectSession& session, const Settings& defaults) {
+    Settings& s = session.Options;
     for (SettingsSection section : AllSections) {
         if (section == SettingsSection::Version) continue;
         if (section == SettingsSection::FileMenu) {
-            ReadFileMenu(ini, ws.Recent);
+            ReadFileMenu(ini, session.Recent);
             continue;
         }
         KeyReader reader(ini, SectionName(section));
         VisitKeys(s, defaults, section, reader);
     }
-    ApplyReadRules(s, ws.Paths);
+    ApplyReadRules(s, session.Paths);
 }
 
-bool SaveSettings(Workspace& ws, const IniFile& ini) {
-    AddHistory(ws, "Saving default settings to file: " + ws.Paths.IniFileName);
+bool SaveSettings(ProjectSession& session, const IniFile& ini) {
+    AddHistory(session.messenger(), "Saving default settings to file: " + session.Paths.IniFileName);
     FileError error;
-    return ini.save(ws.Paths.IniFileName, error);
+    return ini.save(session.Paths.IniFileName, error);
 }
 
 }  // namespace
@@ -306,42 +306,42 @@ Settings BuiltInSettings(const DataPaths& paths, int16_t unitSystem, const std::
     return s;
 }
 
-void ReadSettingsFile(Workspace& ws, const Settings& defaults) {
-    ReadAll(IniFile::Load(ws.Paths.IniFileName), ws, defaults);
+void ReadSettingsFile(ProjectSession& session, const Settings& defaults) {
+    ReadAll(IniFile::Load(session.Paths.IniFileName), session, defaults);
 }
 
-bool WriteSettingsSection(Workspace& ws, SettingsSection section) {
-    IniFile ini = IniFile::Load(ws.Paths.IniFileName);
-    WriteSection(ini, ws.Options, ws.Recent, section);
-    return SaveSettings(ws, ini);
+bool WriteSettingsSection(ProjectSession& session, SettingsSection section) {
+    IniFile ini = IniFile::Load(session.Paths.IniFileName);
+    WriteSection(ini, session.Options, session.Recent, section);
+    return SaveSettings(session, ini);
 }
 
 namespace {
 
-IniFile DefaultsProfile(Workspace& ws, const Settings& values) {
+IniFile DefaultsProfile(ProjectSession& session, const Settings& values) {
     IniFile ini;
     Settings copy = values;
-    for (SettingsSection section : AllSections) WriteSection(ini, copy, ws.Recent, section);
+    for (SettingsSection section : AllSections) WriteSection(ini, copy, session.Recent, section);
     return ini;
 }
 
 }  // namespace
 
-bool WriteAllSettings(Workspace& ws, const Settings& values) {
-    return SaveSettings(ws, DefaultsProfile(ws, values));
+bool WriteAllSettings(ProjectSession& session, const Settings& values) {
+    return SaveSettings(session, DefaultsProfile(session, values));
 }
 
-void PrepareSettingsFile(Workspace& ws, const Settings& defaults) {
-    IniFile ini = IniFile::Load(ws.Paths.IniFileName);
+void PrepareSettingsFile(ProjectSession& session, const Settings& defaults) {
+    IniFile ini = IniFile::Load(session.Paths.IniFileName);
     std::error_code error;
-    bool exists = std::filesystem::exists(ws.Paths.IniFileName, error);
+    bool exists = std::filesystem::exists(session.Paths.IniFileName, error);
     if (!exists || ini.value("Version", "INIFileVersion").value_or("") != IniFileVersion) {
         // Read the defaults just written even when the file could not be
         // saved, so that an unwritable folder still gives sound settings.
-        ini = DefaultsProfile(ws, defaults);
-        SaveSettings(ws, ini);
+        ini = DefaultsProfile(session, defaults);
+        SaveSettings(session, ini);
     }
-    ReadAll(ini, ws, defaults);
+    ReadAll(ini, session, defaults);
 }
 
 }  // namespace vesk

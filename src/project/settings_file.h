@@ -7,7 +7,7 @@
 
 namespace vesk {
 
-struct Workspace;
+struct ProjectSession;
 
 // Version of the settings layout; a file with any other version is deleted
 // and written anew from the defaults.
@@ -35,24 +35,24 @@ Settings BuiltInSettings(const DataPaths& paths, int16_t unitSystem, const std::
 
 // Start-up: writes the settings file from `defaults` when it is missing or
 // holds another INIFileVersion (the old file and its values are then lost),
-// then reads every section into ws.Options and ws.Recent. `defaults` also
+// then reads every section into session.Options and session.Recent. `defaults` also
 // supplies the values of missing font-name keys.
-void PrepareSettingsFile(Workspace& ws, const Settings& defaults);
+void PrepareSettingsFile(ProjectSession& session, const Settings& defaults);
 
-// Reads every section of ws.Paths.IniFileName into ws.Options and ws.Recent.
+// Reads every section of session.Paths.IniFileName into session.Options and session.Recent.
 // Numbers are read with "." and clamped: a value outside its range becomes the
 // range's lowest value; a missing key takes its "if missing" value, a missing
 // number without one reads as 0 before the clamp.
-void ReadSettingsFile(Workspace& ws, const Settings& defaults);
+void ReadSettingsFile(ProjectSession& session, const Settings& defaults);
 
-// Writes the keys of one section from ws.Options (and ws.Recent for
+// Writes the keys of one section from session.Options (and session.Recent for
 // [FileMenu]); every other key and section of the file stays as it is. Adds
 // the history line "Saving default settings to file: " + path. Returns false
 // when the file cannot be written.
-bool WriteSettingsSection(Workspace& ws, SettingsSection section);
+bool WriteSettingsSection(ProjectSession& session, SettingsSection section);
 
 // Writes [Version] and every section from `values` into a new file that
 // replaces the old one, with one history line.
-bool WriteAllSettings(Workspace& ws, const Settings& values);
+bool WriteAllSettings(ProjectSession& session, const Settings& values);
 
 }  // namespace vesk

@@ -1,17 +1,18 @@
 #include "project/startup.h"
 
 #include "project/data_folders.h"
+#include "project/project_session.h"
 #include "project/settings_file.h"
-#include "project/workspace.h"
 
 namespace vesk {
 
-void StartUpSettings(Workspace& ws, const std::string& fontName) {
-    const Settings defaults = BuiltInSettings(ws.Paths, ws.Header.UnitSystem, fontName);
-    PrepareSettingsFile(ws, defaults);
-    if (ws.Options.CopyExampleFiles != 0) {
-        const std::string extension = ws.Options.FileExtension.empty() ? "VSK" : ws.Options.FileExtension;
-        CopyExampleFiles(ws.Paths, extension);
+void StartUpSettings(ProjectSession& session, const std::string& fontName) {
+    const Settings defaults = BuiltInSettings(session.Paths, session.Header.UnitSystem, fontName);
+    PrepareSettingsFile(session, defaults);
+    if (session.Options.CopyExampleFiles != 0) {
+        const std::string extension =
+            session.Options.FileExtension.empty() ? "VSK" : session.Options.FileExtension;
+        CopyExampleFiles(session.Paths, extension);
     }
 }
 
@@ -22,25 +23,28 @@ std::string CommandLineProjectPath(std::string_view commandLine) {
     return path;
 }
 
-void StartUpProjects(Workspace& ws, const std::string& commandLine, const FileCommandHooks& hooks) {
-    FileNew(ws, true, true);
-    if (ws.Options.LoadLastInputFile != 0 && ws.Recent.Count > 0 && !ws.Recent.Entries[0].LongName.empty())
-        OpenRecentFileCommand(ws, 0, hooks);
+void StartUpProjects(ProjectSession& session, const std::string& commandLine, const FileCommandHooks& hooks) {
+    FileNew(session, true, true);
+    if (session.Options.LoadLastInputFile != 0 && session.Recent.Count > 0 &&
+        !session.Recent.Entries[0].LongName.empty())
+        OpenRecentFileCommand(session, 0, hooks);
     const std::string path = CommandLineProjectPath(commandLine);
     if (!path.empty()) {
-        ws.Header.ProjectFileName = path;
-        LoadProjFile(ws, hooks);
+        session.Header.ProjectFileName = path;
+        LoadProjFile(session, hooks);
     }
-    RestoreTempWorkFile(ws);
+    RestoreTempWorkFile(session);
 }
 
-void ShutDown(Workspace& ws) {
-    WriteSettingsSection(ws, SettingsSection::FileMenu);
+void ShutDown(ProjectSession& session) {
+    WriteSettingsSection(session, SettingsSection::FileMenu);
 }
 
 FileCommandHooks SettingsFileHooks() {
     FileCommandHooks hooks;
-    hooks.WriteRecentFileKeys = [](Workspace& ws) { WriteSettingsSection(ws, SettingsSection::FileMenu); };
+    hooks.WriteRecentFileKeys = [](ProjectSession& session) {
+        WriteSettingsSection(session, SettingsSection::FileMenu);
+    };
     return hooks;
 }
 

@@ -2,11 +2,11 @@
 #include <cmath>
 #include <string>
 
-#include "analysis/messages.h"
-#include "analysis/text_format.h"
-#include "project/workspace.h"
+#include "base/messages.h"
+#include "base/text_format.h"
 #include "retreat/checked_division.h"
 #include "retreat/ondar_model.h"
+#include "retreat/ondar_run.h"
 #include "retreat/single_value.h"
 
 namespace vesk {
@@ -49,8 +49,8 @@ void ClearStaged(OndarModelState::StagedSides& table) {
 
 // The front abutment of the active gob, the slab-cut corners, the side
 // abutments, the remnant and side barriers (loading cases 2..4).
-void AbutmentLoads(Workspace& ws, double multiSeamForce) {
-    OndarModelState& o = ws.Ondar;
+void AbutmentLoads(const OndarRun& run, double multiSeamForce) {
+    OndarModelState& o = run.Ondar;
     const int st = o.Stage;
     const int lc = o.LoadingCase;
     const double H = o.DepthOfCover;
@@ -202,8 +202,8 @@ void AbutmentLoads(Workspace& ws, double multiSeamForce) {
 
 }  // namespace
 
-void OndarLoadingPass(Workspace& ws, int16_t progressFlag) {
-    OndarModelState& o = ws.Ondar;
+void OndarLoadingPass(const OndarRun& run, int16_t progressFlag) {
+    OndarModelState& o = run.Ondar;
     OndarComputeCapacities(o);
 
     const int st = o.Stage;
@@ -211,7 +211,7 @@ void OndarLoadingPass(Workspace& ws, int16_t progressFlag) {
     const int n = o.PillarCount;
     const double F = o.WorkingArchFactor;
     const double We = o.EntryWidth;
-    const double m = ws.Run.avgMultiSeamStress;
+    const double m = run.Run.avgMultiSeamStress;
 
     for (int k = 2; k <= 4; ++k) {
         o.AMZLoad[st][k] = 0;
@@ -244,7 +244,7 @@ void OndarLoadingPass(Workspace& ws, int16_t progressFlag) {
         // arch factor): with side gobs and F below 1 the AMZ factors then
         // reflect the previous seam's load on the barriers too.
         const double multiSeamForce = m * 144 * o.AMZArea / areaRatio;
-        AbutmentLoads(ws, multiSeamForce);
+        AbutmentLoads(run, multiSeamForce);
     }
 
     // Cumulative loads on the AMZ. The arch factor scales the tributary,
@@ -274,7 +274,7 @@ void OndarLoadingPass(Workspace& ws, int16_t progressFlag) {
             o.SingleSeamStress[st] = areaRatio * CheckedDivide(capacity / o.OndarSF[st], area) / 144;
             if (activeOnly) o.StepStress[k][st] = o.SingleSeamStress[st];
         } else {
-            ShowMessage(ws, "Internal Error: Ondar_SF=0.");
+            ShowMessage(run.Msg, "Internal Error: Ondar_SF=0.");
             o.SingleSeamStress[st] = 0;
         }
 
@@ -288,13 +288,13 @@ void OndarLoadingPass(Workspace& ws, int16_t progressFlag) {
         }
 
         if (progressFlag != 0) {
-            ws.Ui->appendProgress("SS Stress (i=" + std::to_string(k) +
-                                  ") = " + FormatGeneral(o.StepStress[k][st]) + CrLf);
+            run.Msg.Ui.appendProgress("SS Stress (i=" + std::to_string(k) +
+                                      ") = " + FormatGeneral(o.StepStress[k][st]) + CrLf);
         }
 
         const double ss = o.SingleSeamStress[st];
         const double r = CheckedDivide(ss, o.EffectiveArchFactor * m + ss);
-        AddHistory(ws, std::to_string(st) + " " + FormatGeneral(ss));
+        AddHistory(run.Msg, std::to_string(st) + " " + FormatGeneral(ss));
         o.OndarSFMS[st] = r * o.OndarSF[st];
         o.OndarTotalStress[k][st] = ToSingle(m + o.StepStress[k][st]);
     }
@@ -302,7 +302,7 @@ void OndarLoadingPass(Workspace& ws, int16_t progressFlag) {
     // The stress summary comes from the passes with the arch factor forced to
     // 1.
     if (o.ArchMode) {
-        StressSummary& stress = ws.Stress;
+        StressSummary& stress = run.Stress;
         if (st == 1) {
             stress.DevStress = ToSingle(o.SingleSeamStress[1]);
             stress.DevAbutmentStress = ToSingle(o.StepStress[lc][1] - o.StepStress[1][1]);
@@ -314,9 +314,9 @@ void OndarLoadingPass(Workspace& ws, int16_t progressFlag) {
     }
 }
 
-void OndarCalculate(Workspace& ws, int16_t progressFlag) {
-    OndarModelState& o = ws.Ondar;
-    const OndarParams& in = ws.OndarWork;
+void OndarCalculate(const OndarRun& run, int16_t progressFlag) {
+    OndarModelState& o = run.Ondar;
+    const OndarParams& in = run.OndarWork;
     if (o.LoadingCase < 1 || o.LoadingCase > 4) {
         throw std::runtime_error("Invalid loading condition");
     }
@@ -344,16 +344,16 @@ void OndarCalculate(Workspace& ws, int16_t progressFlag) {
     o.ArchMode = true;
     o.WorkingArchFactor = 1.0f;
     setStage(1);
-    OndarLoadingPass(ws, progressFlag);
+    OndarLoadingPass(run, progressFlag);
     setStage(2);
-    OndarLoadingPass(ws, progressFlag);
+    OndarLoadingPass(run, progressFlag);
 
     o.ArchMode = false;
-    o.WorkingArchFactor = ModelArchFactor(ws);
+    o.WorkingArchFactor = ModelArchFactor(run);
     setStage(1);
-    OndarLoadingPass(ws, progressFlag);
+    OndarLoadingPass(run, progressFlag);
     setStage(2);
-    OndarLoadingPass(ws, progressFlag);
+    OndarLoadingPass(run, progressFlag);
 }
 
 }  // namespace vesk

@@ -5,11 +5,11 @@
 #include <limits>
 #include <string>
 
-#include "analysis/messages.h"
-#include "analysis/text_format.h"
+#include "base/messages.h"
+#include "base/text_format.h"
 #include "project/project_records.h"
 #include "project/units.h"
-#include "project/workspace.h"
+#include "retreat/ondar_run.h"
 #include "retreat/single_value.h"
 
 namespace vesk {
@@ -45,24 +45,24 @@ bool Positive(double value) {
     return value > 0;
 }
 
-bool Fail(Workspace& ws, const std::string& message) {
-    ShowMessage(ws, message);
+bool Fail(const OndarRun& run, const std::string& message) {
+    ShowMessage(run.Msg, message);
     return false;
 }
 
 }  // namespace
 
-void OndarToEnglishUnits(Workspace& ws) {
-    OndarUnitsSnapshot& snapshot = ws.Ondar.WorkBeforeConversion;
+void OndarToEnglishUnits(const OndarRun& run) {
+    OndarUnitsSnapshot& snapshot = run.Ondar.WorkBeforeConversion;
     snapshot.Saved = true;
-    snapshot.Vesk = ws.VeskWork;
-    snapshot.Ondar = ws.OndarWork;
-    ConvertOndarUnits(ws.OndarWork, UnitDirection::ToEnglish);
-    ConvertVeskUnits(ws.VeskWork, UnitDirection::ToEnglish);
+    snapshot.Vesk = run.VeskWork;
+    snapshot.Ondar = run.OndarWork;
+    ConvertOndarUnits(run.OndarWork, UnitDirection::ToEnglish);
+    ConvertVeskUnits(run.VeskWork, UnitDirection::ToEnglish);
 }
 
-void OndarToProjectUnits(Workspace& ws) {
-    OndarUnitsSnapshot& snapshot = ws.Ondar.WorkBeforeConversion;
+void OndarToProjectUnits(const OndarRun& run) {
+    OndarUnitsSnapshot& snapshot = run.Ondar.WorkBeforeConversion;
     // Dividing back would leave the rounding of a multiplication and a
     // division in every field (5.97 m coming back as 5.969999...), so the
     // values from before the conversion are put back, provided the working
@@ -74,18 +74,18 @@ void OndarToProjectUnits(Workspace& ws) {
         VeskParams vesk = snapshot.Vesk;
         ConvertOndarUnits(ondar, UnitDirection::ToEnglish);
         ConvertVeskUnits(vesk, UnitDirection::ToEnglish);
-        restore = ondar == ws.OndarWork && vesk == ws.VeskWork;
+        restore = ondar == run.OndarWork && vesk == run.VeskWork;
     }
     snapshot.Saved = false;
     if (restore) {
-        ws.OndarWork = snapshot.Ondar;
-        ws.VeskWork = snapshot.Vesk;
+        run.OndarWork = snapshot.Ondar;
+        run.VeskWork = snapshot.Vesk;
     } else {
-        ConvertOndarUnits(ws.OndarWork, UnitDirection::ToMetric);
-        ConvertVeskUnits(ws.VeskWork, UnitDirection::ToMetric);
+        ConvertOndarUnits(run.OndarWork, UnitDirection::ToMetric);
+        ConvertVeskUnits(run.VeskWork, UnitDirection::ToMetric);
     }
 
-    OndarModelState& o = ws.Ondar;
+    OndarModelState& o = run.Ondar;
     if (o.ResultsInProjectUnits || o.ReportUnitsSet) return;
     o.ResultsInProjectUnits = true;
 
@@ -128,9 +128,9 @@ void OndarToProjectUnits(Workspace& ws) {
     }
 }
 
-bool OndarLoadModelInputs(Workspace& ws) {
-    const OndarParams& in = ws.OndarWork;
-    OndarModelState& o = ws.Ondar;
+bool OndarLoadModelInputs(const OndarRun& run) {
+    const OndarParams& in = run.OndarWork;
+    OndarModelState& o = run.Ondar;
 
     // Start every run from a clean state, so that nothing of a previous run
     // (a larger pillar count, an old loading case) shows through.
@@ -145,7 +145,7 @@ bool OndarLoadModelInputs(Workspace& ws) {
     o.CrosscutAngleRad = in.CrosscutAngle * RadiansPerDegree;
     // In a run the unit system is always English here (the driver converts
     // first); the factor 1000 (MPa to kPa) applies to a direct metric call.
-    o.StrengthPsf = in.CoalStrength * (ws.Header.UnitSystem == Metric ? 1000.0 : 144.0);
+    o.StrengthPsf = in.CoalStrength * (run.Header.UnitSystem == Metric ? 1000.0 : 144.0);
     o.UnitWeight = in.UnitWeight;
     o.AMZBreadth = in.AMZBreadth;
     o.PillarPitchLength = in.CrosscutSpacing - in.EntryWidth;
@@ -168,30 +168,30 @@ bool OndarLoadModelInputs(Workspace& ws) {
                   in.LeaveRowC == 1 ? 1.0 : 0.0, in.LeaveRowD == 1 ? 1.0 : 0.0};
     o.LeaveWidth = {0, in.RowCPillarWidth, in.RowDPillarWidth};
     o.LoadingCase = LoadingCaseOf(in.LoadingCondition);
-    return OndarCheckInputs(ws);
+    return OndarCheckInputs(run);
 }
 
-bool OndarCheckInputs(Workspace& ws) {
-    const OndarParams& in = ws.OndarWork;
-    if (!Positive(in.EntryHeight)) return Fail(ws, "Invalid entry height");
-    if (!Positive(in.DepthOfCover)) return Fail(ws, "Invalid depth of cover");
-    if (!(in.CrosscutAngle >= 0 && in.CrosscutAngle <= 90)) return Fail(ws, "Invalid crosscut angle");
-    if (!Positive(in.EntryWidth)) return Fail(ws, "Invalid entry width");
-    if (!Positive(in.CrosscutSpacing)) return Fail(ws, "Invalid crosscut spacing");
-    if (!Positive(in.CoalStrength)) return Fail(ws, "Invalid coal strength");
-    if (!Positive(in.AMZBreadth)) return Fail(ws, "Invalid breadth of AMZ");
-    if (!Positive(in.UnitWeight)) return Fail(ws, "Invalid unit weight");
-    if (!Positive(in.ArchFactor)) return Fail(ws, "Invalid Arch Percent");
+bool OndarCheckInputs(const OndarRun& run) {
+    const OndarParams& in = run.OndarWork;
+    if (!Positive(in.EntryHeight)) return Fail(run, "Invalid entry height");
+    if (!Positive(in.DepthOfCover)) return Fail(run, "Invalid depth of cover");
+    if (!(in.CrosscutAngle >= 0 && in.CrosscutAngle <= 90)) return Fail(run, "Invalid crosscut angle");
+    if (!Positive(in.EntryWidth)) return Fail(run, "Invalid entry width");
+    if (!Positive(in.CrosscutSpacing)) return Fail(run, "Invalid crosscut spacing");
+    if (!Positive(in.CoalStrength)) return Fail(run, "Invalid coal strength");
+    if (!Positive(in.AMZBreadth)) return Fail(run, "Invalid breadth of AMZ");
+    if (!Positive(in.UnitWeight)) return Fail(run, "Invalid unit weight");
+    if (!Positive(in.ArchFactor)) return Fail(run, "Invalid Arch Percent");
     // A panel needs at least one pillar between two entries; the arrays hold
     // at most ten entries. (With fewer than two entries the centre distances
     // below are not read, so this check does not change their message.)
     if (in.NumberOfEntries < 2 || in.NumberOfEntries > OndarParams::MaxEntries) {
-        return Fail(ws, "Invalid number of entries");
+        return Fail(run, "Invalid number of entries");
     }
     const int pillars = in.NumberOfEntries - 1;
     for (int i = 1; i <= pillars; ++i) {
         if (!Positive(in.EntryCenters[i])) {
-            return Fail(ws, "Invalid center-to-center distance #" + std::to_string(i));
+            return Fail(run, "Invalid center-to-center distance #" + std::to_string(i));
         }
     }
     // The checks above come first, in their order, so that a project with one
@@ -199,35 +199,35 @@ bool OndarCheckInputs(Workspace& ws) {
     // would end the run in a division by zero or give meaningless pillars.
     // An angle of 0 makes the crosscuts parallel to the entries (no pillar,
     // and a division by sin 0 in the geometry).
-    if (in.CrosscutAngle == 0) return Fail(ws, "Invalid crosscut angle");
+    if (in.CrosscutAngle == 0) return Fail(run, "Invalid crosscut angle");
     // Entries as wide as their spacing, or crosscuts too close for the entry
     // width at this angle, leave no pillar: its dimensions would come out zero
     // or negative and the capacities meaningless.
     for (int i = 1; i <= pillars; ++i) {
         if (in.EntryCenters[i] <= in.EntryWidth)
-            return Fail(ws, "Entry spacing should be more than Entry Width");
+            return Fail(run, "Entry spacing should be more than Entry Width");
     }
     if (in.CrosscutSpacing * std::sin(in.CrosscutAngle * RadiansPerDegree) <= in.EntryWidth) {
-        return Fail(ws, "Invalid crosscut spacing");
+        return Fail(run, "Invalid crosscut spacing");
     }
     const int16_t loadingCase = LoadingCaseOf(in.LoadingCondition);
-    if (loadingCase == 0) return Fail(ws, "Invalid loading condition");
+    if (loadingCase == 0) return Fail(run, "Invalid loading condition");
     // With one active section alone the leave rows A and B are taken out of
     // the active mining zone; at least one pillar column must remain in it.
     if (loadingCase == 2) {
         const bool rowA = in.LeaveRowA == 1;
         const bool rowB = in.LeaveRowB == 1 && !(rowA && pillars == 1);
         if ((rowA ? 1 : 0) + (rowB ? 1 : 0) >= pillars) {
-            return Fail(ws, "Invalid leave rows: no pillar remains in the active mining zone");
+            return Fail(run, "Invalid leave rows: no pillar remains in the active mining zone");
         }
     }
     return true;
 }
 
-float ModelArchFactor(const Workspace& ws) {
-    const OndarParams& in = ws.OndarWork;
+float ModelArchFactor(const OndarRun& run) {
+    const OndarParams& in = run.OndarWork;
     if (in.ArchFactorAuto == 0) return in.ArchFactor;
-    const OndarModelState& o = ws.Ondar;
+    const OndarModelState& o = run.Ondar;
     float panelWidth = 0;
     for (int i = 1; i <= o.PillarCount; ++i) panelWidth = ToSingle(panelWidth + o.Centers[i]);
     const double depth = o.DepthOfCover;

@@ -5,31 +5,31 @@
 
 namespace vesk {
 
-struct Workspace;
+struct OndarRun;
 
 // The room-and-pillar retreat method. A run calls, in this order:
 //   OndarToEnglishUnits (metric projects only, then UnitSystem = 0),
 //   the stress model, OndarLoadModelInputs (stop when false),
 //   OndarCalculate, OndarToProjectUnits (metric only, after UnitSystem = 1),
 //   and the report writers of ondar_report.h (full runs only).
-// The model state lives in ws.Ondar; the stress summary in ws.Stress.
+// The model state lives in run.Ondar; the stress summary in run.Stress.
 
-// Working copy (ws.OndarWork and the lengths of ws.VeskWork) from metric to
+// Working copy (run.OndarWork and the lengths of run.VeskWork) from metric to
 // English units, in place.
-void OndarToEnglishUnits(Workspace& ws);
+void OndarToEnglishUnits(const OndarRun& run);
 
 // The exact way back for the same input fields, then the results of the last
 // run (pillar dimensions, strengths, capacities and loads) to m, kPa and kN.
 // The input fields are restored from their English values so that a field
 // that held, say, 5.97 m before the run holds 5.97 again.
-void OndarToProjectUnits(Workspace& ws);
+void OndarToProjectUnits(const OndarRun& run);
 
-// Fills ws.Ondar from ws.OndarWork and returns OndarCheckInputs.
-bool OndarLoadModelInputs(Workspace& ws);
+// Fills run.Ondar from run.OndarWork and returns OndarCheckInputs.
+bool OndarLoadModelInputs(const OndarRun& run);
 
 // Checks the working inputs; on the first failure shows its message and
 // returns false.
-bool OndarCheckInputs(Workspace& ws);
+bool OndarCheckInputs(const OndarRun& run);
 
 // Pillar geometry, strengths and capacities of the active mining zone, the
 // leave rows and the side barriers from the model's inputs (the first step of
@@ -38,7 +38,7 @@ struct OndarModelState;
 void OndarComputeCapacities(OndarModelState& model);
 
 // The pressure arch factor of the model's own passes (feet).
-float ModelArchFactor(const Workspace& ws);
+float ModelArchFactor(const OndarRun& run);
 
 // The automatic pressure arch factor on project units: depth and panel width
 // (sum of the centre distances) in the project's unit system.
@@ -57,13 +57,13 @@ float RoundForReport(double value);
 
 // The four loading passes (arch factor 1 for Development and Retreat, then
 // the model's arch factor). progressFlag non-zero writes the "SS Stress"
-// lines to the progress box. Reads ws.Run.avgMultiSeamStress (psi).
+// lines to the progress box. Reads run.Run.avgMultiSeamStress (psi).
 // Throws std::runtime_error("Division by zero") when a pass divides by zero;
 // the driver's error handler reports it.
-void OndarCalculate(Workspace& ws, int16_t progressFlag);
+void OndarCalculate(const OndarRun& run, int16_t progressFlag);
 
-// One pass with the current ws.Ondar.Stage, ArchMode and WorkingArchFactor.
-void OndarLoadingPass(Workspace& ws, int16_t progressFlag);
+// One pass with the current run.Ondar.Stage, ArchMode and WorkingArchFactor.
+void OndarLoadingPass(const OndarRun& run, int16_t progressFlag);
 
 // Stage labels: 1 "Development", 2 "Retreat".
 const char* OndarStageLabel(int stage);

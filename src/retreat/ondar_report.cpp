@@ -5,11 +5,11 @@
 #include <cmath>
 #include <string>
 
-#include "analysis/messages.h"
-#include "analysis/text_format.h"
+#include "base/messages.h"
+#include "base/text_format.h"
 #include "project/units.h"
-#include "project/workspace.h"
 #include "retreat/ondar_model.h"
+#include "retreat/ondar_run.h"
 #include "retreat/single_value.h"
 
 namespace vesk {
@@ -32,12 +32,12 @@ constexpr const char* RowNote4 =
     "if the "
     "remnant's SF is less than 1.5.";
 
-bool IsMetric(const Workspace& ws) {
-    return ws.Header.UnitSystem == Metric;
+bool IsMetric(const OndarRun& run) {
+    return run.Header.UnitSystem == Metric;
 }
 
-const std::string& LengthSuffix(const Workspace& ws) {
-    return UnitLabel[IsMetric(ws) ? 1 : 0][0];
+const std::string& LengthSuffix(const OndarRun& run) {
+    return UnitLabel[IsMetric(run) ? 1 : 0][0];
 }
 
 std::string Trimmed(const std::string& text) {
@@ -62,18 +62,18 @@ std::string BarrierLabel(int side) {
 }
 
 // "*" after side 1 when row C is left, "**" after side 2 when row D is left.
-std::string LeaveMark(const Workspace& ws, int side) {
-    if (side == 1 && ws.OndarWork.LeaveRowC == 1) return "*";
-    if (side == 2 && ws.OndarWork.LeaveRowD == 1) return "**";
+std::string LeaveMark(const OndarRun& run, int side) {
+    if (side == 1 && run.OndarWork.LeaveRowC == 1) return "*";
+    if (side == 2 && run.OndarWork.LeaveRowD == 1) return "**";
     return "";
 }
 
-std::string LeaveFootnotes(const Workspace& ws, int sides) {
+std::string LeaveFootnotes(const OndarRun& run, int sides) {
     std::string text;
-    if (sides >= 1 && ws.OndarWork.LeaveRowC == 1) {
+    if (sides >= 1 && run.OndarWork.LeaveRowC == 1) {
         text += std::string(" *Includes contribution from row 'C' bleeder pillar") + CrLf;
     }
-    if (sides >= 2 && ws.OndarWork.LeaveRowD == 1) {
+    if (sides >= 2 && run.OndarWork.LeaveRowD == 1) {
         text += std::string("**Includes contribution from row 'D' bleeder pillar") + CrLf;
     }
     return text;
@@ -84,11 +84,11 @@ std::string SciNumber(double value) {
 }
 
 // Warning 2, with the suggested factor S for depths between 650 and 1000 ft.
-std::string DepthWarningText(const Workspace& ws, double depthFt) {
-    const bool metric = IsMetric(ws);
+std::string DepthWarningText(const OndarRun& run, double depthFt) {
+    const bool metric = IsMetric(run);
     std::string text =
         "Analysis of the Ondar case history data base suggests that when the depth of cover is ";
-    text += FormatNumber(ws.OndarWork.DepthOfCover, "0");
+    text += FormatNumber(run.OndarWork.DepthOfCover, "0");
     text += metric ? " m" : " ft";
     const std::string suggested = FormatNumber(1.5 - (depthFt - 650) / 350 * 0.2, "0.00");
     const std::string risk =
@@ -224,11 +224,11 @@ std::string OndarWarningText(int number, int16_t unitSystem) {
     }
 }
 
-void OndarSetReportUnits(Workspace& ws) {
-    OndarModelState& o = ws.Ondar;
-    const bool metric = IsMetric(ws);
-    const bool tons = ws.Options.OndarOutputStrGradUnits == 1;
-    const bool psf = ws.Options.OndarOutputStrUnits == 1;
+void OndarSetReportUnits(const OndarRun& run) {
+    OndarModelState& o = run.Ondar;
+    const bool metric = IsMetric(run);
+    const bool tons = run.Options.OndarOutputStrGradUnits == 1;
+    const bool psf = run.Options.OndarOutputStrUnits == 1;
     if (metric) {
         o.LoadLabel = UnitLabel[1][5];    // " (kN)"
         o.StressLabel = UnitLabel[1][4];  // " (kPa)"
@@ -279,11 +279,11 @@ void OndarSetReportUnits(Workspace& ws) {
     }
 }
 
-void OndarReportStabilityFactors(Workspace& ws) {
-    OndarModelState& o = ws.Ondar;
-    const OndarParams& in = ws.OndarWork;
+void OndarReportStabilityFactors(const OndarRun& run) {
+    OndarModelState& o = run.Ondar;
+    const OndarParams& in = run.OndarWork;
     const int lc = o.LoadingCase;
-    const bool metric = IsMetric(ws);
+    const bool metric = IsMetric(run);
     const bool noActiveGob = in.ActiveGobExtent == 0;
 
     auto footnote = [&](int stage) -> std::string {
@@ -361,23 +361,23 @@ void OndarReportStabilityFactors(Workspace& ws) {
         page += std::string("[WARNINGS - MULTI SEAM CONDITIONS]") + CrLf + CrLf;
         for (int number = 1; number <= 14; ++number) {
             if (!warn[number]) continue;
-            const std::string text =
-                number == 2 ? DepthWarningText(ws, depthFt) : OndarWarningText(number, ws.Header.UnitSystem);
+            const std::string text = number == 2 ? DepthWarningText(run, depthFt)
+                                                 : OndarWarningText(number, run.Header.UnitSystem);
             page += WrapAt(text, 70) + CrLf;
         }
     }
     page += std::string(CrLf) + CrLf + CrLf;
-    ws.OutBuf[2] = page;
+    run.OutBuf[2] = page;
 
-    AddHistory(ws, "Ondar stability factors calculated");
-    OndarSetReportUnits(ws);
+    AddHistory(run.Msg, "Ondar stability factors calculated");
+    OndarSetReportUnits(run);
 }
 
-void OndarReportAMZData(Workspace& ws) {
-    const OndarModelState& o = ws.Ondar;
+void OndarReportAMZData(const OndarRun& run) {
+    const OndarModelState& o = run.Ondar;
     const int lc = o.LoadingCase;
-    const double lengthFactor = IsMetric(ws) ? FeetPerMetre : 1.0;
-    const std::string& length = LengthSuffix(ws);
+    const double lengthFactor = IsMetric(run) ? FeetPerMetre : 1.0;
+    const std::string& length = LengthSuffix(run);
     const std::string lengthTrimmed = Trimmed(length);
     auto row = [](const std::string& label, const std::string& value) {
         return PadDots(label, 55) + value + CrLf;
@@ -431,12 +431,12 @@ void OndarReportAMZData(Workspace& ws) {
     page += CrLf;
     for (const char* note : {RowNote1, RowNote2, RowNote3, RowNote4}) page += WrapAt(note, 70);
     page += CrLf;
-    ws.OutBuf[3] = page;
+    run.OutBuf[3] = page;
 }
 
-void OndarReportPillars(Workspace& ws) {
-    const OndarModelState& o = ws.Ondar;
-    const std::string& length = LengthSuffix(ws);
+void OndarReportPillars(const OndarRun& run) {
+    const OndarModelState& o = run.Ondar;
+    const std::string& length = LengthSuffix(run);
     const std::string lengthTrimmed = Trimmed(length);
 
     std::string page = std::string("[PILLAR PARAMETERS]") + CrLf + CrLf;
@@ -461,33 +461,33 @@ void OndarReportPillars(Workspace& ws) {
     page += CrLf;
     page +=
         "TOTAL LOAD-BEARING CAPACITY OF PILLARS WITHIN AMZ: " + SciNumber(o.AMZCapacity) + o.LoadLabel + CrLf;
-    if (ws.Options.OndarPrintPlotReminder != 0) {
+    if (run.Options.OndarPrintPlotReminder != 0) {
         page += CrLf;
         page += std::string("To view the distribution of Pillar Load Bearing Capacity") + CrLf;
         page += std::string("select 'View Plots->Settings->Pillar Load Bearing Capacity'") + CrLf;
     }
     page += CrLf;
-    ws.OutBuf[4] = page;
+    run.OutBuf[4] = page;
 }
 
-void OndarReportBarriers(Workspace& ws) {
-    const OndarModelState& o = ws.Ondar;
+void OndarReportBarriers(const OndarRun& run) {
+    const OndarModelState& o = run.Ondar;
     const int lc = o.LoadingCase;
     std::string page = std::string("[BARRIER PILLAR PARAMETERS]") + CrLf + CrLf;
     if (lc <= 2) {
-        ws.OutBuf[5] = page + "***none***" + CrLf + CrLf + CrLf;
+        run.OutBuf[5] = page + "***none***" + CrLf + CrLf + CrLf;
         return;
     }
     const int sides = lc - 2;
     page += std::string("BARRIER       WIDTH       STRENGTH      LOAD-BEARING") + CrLf;
-    page += " PILLAR" + PadLeft(LengthSuffix(ws), 12) + PadLeft(o.StressLabel, 15) +
+    page += " PILLAR" + PadLeft(LengthSuffix(run), 12) + PadLeft(o.StressLabel, 15) +
             PadLeft("CAPACITY" + o.LoadLabel, 18) + CrLf;
     for (int b = 1; b <= sides; ++b) {
         page += SideName(b) + PadLeft(FormatNumber(o.BarrierWidth[b], "0.00"), 12) +
                 PadLeft(FormatNumber(o.BarrierStrength[b], "##0.00"), 15) +
-                PadLeft(SciNumber(o.BarrierCapacity[b]), 18) + LeaveMark(ws, b) + CrLf;
+                PadLeft(SciNumber(o.BarrierCapacity[b]), 18) + LeaveMark(run, b) + CrLf;
     }
-    page += LeaveFootnotes(ws, sides);
+    page += LeaveFootnotes(run, sides);
 
     for (int s = 1; s <= 2; ++s) {
         page += CrLf;
@@ -519,19 +519,19 @@ void OndarReportBarriers(Workspace& ws) {
         page += row(
             "LTRANSBAR", [&](int b) { return o.LTRANSBAR[s][b + 2]; }, "#.00E+00");
     }
-    ws.OutBuf[5] = page;
+    run.OutBuf[5] = page;
 }
 
-void OndarReportRemnantsAndLeave(Workspace& ws) {
-    const OndarModelState& o = ws.Ondar;
+void OndarReportRemnantsAndLeave(const OndarRun& run) {
+    const OndarModelState& o = run.Ondar;
     const int lc = o.LoadingCase;
     std::string page = std::string("[REMNANT PILLAR AND LEAVE PILLAR PARAMETERS]") + CrLf + CrLf;
     if (lc <= 2) {
-        ws.OutBuf[6] = page + "***none***" + CrLf + CrLf + CrLf;
+        run.OutBuf[6] = page + "***none***" + CrLf + CrLf + CrLf;
         return;
     }
     const int sides = lc - 2;
-    const std::string& length = LengthSuffix(ws);
+    const std::string& length = LengthSuffix(run);
     page += std::string("[REMNANT BARRIER PILLARS BETWEEN GOBS - DATA]") + CrLf;
     page += std::string("REMNANT       WIDTH      LENGTH        LOAD BEARING") + CrLf;
     page +=
@@ -539,9 +539,9 @@ void OndarReportRemnantsAndLeave(Workspace& ws) {
     for (int b = 1; b <= sides; ++b) {
         page += SideName(b) + PadLeft(FormatNumber(o.RemnantWidth[b], "###0.0"), 12) +
                 PadLeft(FormatNumber(o.RemnantLength, "#0.00"), 12) +
-                PadLeft(SciNumber(o.RemnantCapacity[b]), 20) + LeaveMark(ws, b) + CrLf;
+                PadLeft(SciNumber(o.RemnantCapacity[b]), 20) + LeaveMark(run, b) + CrLf;
     }
-    page += LeaveFootnotes(ws, sides);
+    page += LeaveFootnotes(run, sides);
 
     page += CrLf;
     page += std::string("REMNANT    TOTAL LOAD     STABILITY       LFBAR   LTRANSREM") + CrLf;
@@ -557,7 +557,7 @@ void OndarReportRemnantsAndLeave(Workspace& ws) {
     // Leave rows C and D stand beside the first and second side gob. The
     // table is headed whenever either row is left; it lists the rows of the
     // sides this loading condition has.
-    const bool rowLeft[3] = {false, ws.OndarWork.LeaveRowC == 1, ws.OndarWork.LeaveRowD == 1};
+    const bool rowLeft[3] = {false, run.OndarWork.LeaveRowC == 1, run.OndarWork.LeaveRowD == 1};
     if (rowLeft[1] || rowLeft[2]) {
         page += std::string("[LEAVE PILLAR PARAMETERS]") + CrLf;
         page += std::string(" PILLAR  STRENGTH    LOAD BEARING   TRIBUTARY      EXCESS") + CrLf;
@@ -574,15 +574,15 @@ void OndarReportRemnantsAndLeave(Workspace& ws) {
         }
         page += std::string("*Adjusted for effective length of the remnant barrier.") + CrLf;
     }
-    ws.OutBuf[6] = page;
+    run.OutBuf[6] = page;
 }
 
-void OndarWriteReport(Workspace& ws) {
-    OndarReportStabilityFactors(ws);
-    OndarReportAMZData(ws);
-    OndarReportPillars(ws);
-    OndarReportBarriers(ws);
-    OndarReportRemnantsAndLeave(ws);
+void OndarWriteReport(const OndarRun& run) {
+    OndarReportStabilityFactors(run);
+    OndarReportAMZData(run);
+    OndarReportPillars(run);
+    OndarReportBarriers(run);
+    OndarReportRemnantsAndLeave(run);
 }
 
 }  // namespace vesk

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "project/workspace.h"
+#include "stresslink/stress_link.h"
 
 namespace vesk {
 
@@ -33,17 +33,22 @@ std::string SolverBaseName(const std::string& projectFileName) {
     return name;
 }
 
-std::string SolverFilePath(const Workspace& ws, const std::string& extension) {
+std::string SolverFilePath(const Settings& options, const DataPaths& paths,
+                           const std::string& projectFileName, const std::string& extension) {
     std::string folder;
-    switch (ws.Options.iOptDir) {
-        case 0: folder = ws.Paths.AppFolder; break;
-        case 1: folder = ws.Paths.SystemTempFolder; break;
-        case 2: folder = ProgramRoot(ws.Paths.AppFolder); break;
-        case 3: folder = ws.Paths.UserTempFolder; break;
+    switch (options.iOptDir) {
+        case 0: folder = paths.AppFolder; break;
+        case 1: folder = paths.SystemTempFolder; break;
+        case 2: folder = ProgramRoot(paths.AppFolder); break;
+        case 3: folder = paths.UserTempFolder; break;
         default: return "";
     }
     if (!folder.empty() && folder.back() != '/') folder += '/';
-    return folder + SolverBaseName(ws.Header.ProjectFileName) + extension;
+    return folder + SolverBaseName(projectFileName) + extension;
+}
+
+std::string SolverFilePath(const StressLink& link, const std::string& extension) {
+    return SolverFilePath(link.Options, link.Paths, link.Header.ProjectFileName, extension);
 }
 
 bool WriteSolverFile(const std::string& path, std::string_view text) {

@@ -3,10 +3,10 @@
 #include <charconv>
 #include <cmath>
 
-#include "analysis/messages.h"
+#include "base/messages.h"
 #include "project/units.h"
-#include "project/workspace.h"
 #include "stresslink/solver_files.h"
+#include "stresslink/stress_link.h"
 
 namespace vesk {
 
@@ -44,26 +44,26 @@ struct ActiveGeometry {
     float H, D, We, C;
 };
 
-ActiveGeometry ActiveInputs(const Workspace& ws) {
-    if (ws.VeskWork.ActiveMiningMode == 1) {
-        const OndarParams& o = ws.OndarWork;
+ActiveGeometry ActiveInputs(const StressLink& link) {
+    if (link.VeskWork.ActiveMiningMode == 1) {
+        const OndarParams& o = link.OndarWork;
         return {static_cast<float>(o.EntryHeight), static_cast<float>(o.DepthOfCover),
                 static_cast<float>(o.EntryWidth), static_cast<float>(o.CrosscutSpacing)};
     }
-    const KavoParams& k = ws.KavoWork;
+    const KavoParams& k = link.KavoWork;
     return {k.EntryHeight, k.DepthOfCover, k.EntryWidth, k.CrosscutSpacing};
 }
 
 // Extraction ratio of the active seam, or false when the crosscut spacing or
 // the first centre distance is zero.
-bool ActiveExtraction(const Workspace& ws, const ActiveGeometry& g, float& ratio) {
-    if (ws.VeskWork.ActiveMiningMode == 1) {
-        float e1 = static_cast<float>(ws.OndarWork.EntryCenters[1]);
+bool ActiveExtraction(const StressLink& link, const ActiveGeometry& g, float& ratio) {
+    if (link.VeskWork.ActiveMiningMode == 1) {
+        float e1 = static_cast<float>(link.OndarWork.EntryCenters[1]);
         if (e1 * g.C == 0.0f) return false;
         ratio = g.We / e1;
         return true;
     }
-    const KavoParams& k = ws.KavoWork;
+    const KavoParams& k = link.KavoWork;
     if (k.EntryCenters[1] * g.C == 0.0f) return false;
     int pillars = k.NumberOfEntries - 1;
     float sum = 0;
@@ -84,10 +84,10 @@ void AppendInteger(std::string& out, int value) {
 
 }  // namespace
 
-bool BuildSolverModel(Workspace& ws) {
-    SolverModel& model = ws.Model;
-    const VeskParams& v = ws.VeskWork;
-    const bool metric = ws.Header.UnitSystem == Metric;
+bool BuildSolverModel(const StressLink& link) {
+    SolverModel& model = link.Model;
+    const VeskParams& v = link.VeskWork;
+    const bool metric = link.Header.UnitSystem == Metric;
     const bool remnant = v.PreviousMining == 1;
 
     // 1. Margins of solid coal and the width of the section.
@@ -100,12 +100,12 @@ bool BuildSolverModel(Workspace& ws) {
 
     // 2. Cell size, doubled for wide sections.
     if (metric) {
-        if (ws.Options.CellSizeMetric == 0.0f) ws.Options.CellSizeMetric = 0.5f;
-        model.ElementWidth = ws.Options.CellSizeMetric;
+        if (link.Options.CellSizeMetric == 0.0f) link.Options.CellSizeMetric = 0.5f;
+        model.ElementWidth = link.Options.CellSizeMetric;
         if (model.GridWidth >= 700.0f) model.ElementWidth *= 2.0f;
     } else {
-        if (ws.Options.CellSizeEnglish == 0) ws.Options.CellSizeEnglish = 2;
-        model.ElementWidth = static_cast<float>(ws.Options.CellSizeEnglish);
+        if (link.Options.CellSizeEnglish == 0) link.Options.CellSizeEnglish = 2;
+        model.ElementWidth = static_cast<float>(link.Options.CellSizeEnglish);
         if (model.GridWidth >= 2000.0f) model.ElementWidth *= 2.0f;
     }
     const float w = model.ElementWidth;
@@ -114,14 +114,14 @@ bool BuildSolverModel(Workspace& ws) {
     // is as unusable as none.
     if (!RoundToElements(model.GridWidth / w, model.ElementCount)) {
         model.ElementCount = 0;
-        ShowMessage(ws, kOverflow);
+        ShowMessage(link.Msg, kOverflow);
         return false;
     }
     if (model.GridWidth == 0.0f || model.ElementCount <= 0) {
         model.ElementCount = 0;
         model.GridCodes[0].clear();
         model.GridCodes[1].clear();
-        ShowMessage(ws, kInvalidWidth);
+        ShowMessage(link.Msg, kInvalidWidth);
         return false;
     }
     const int n = model.ElementCount;
@@ -132,12 +132,12 @@ bool BuildSolverModel(Workspace& ws) {
 
     // 5. Active seam geometry and extraction ratio. The section runs along the
     // entries, so the entries parallel to it are smeared into the ratio.
-    const ActiveGeometry g = ActiveInputs(ws);
+    const ActiveGeometry g = ActiveInputs(link);
     const float pillarLength = g.C - g.We;
     float ratio = 0;
     const char* invalidSpacing = v.ActiveMiningMode == 1 ? kOndarInvalidSpacing : kKavoInvalidSpacing;
-    if (!ActiveExtraction(ws, g, ratio)) {
-        ShowMessage(ws, invalidSpacing);
+    if (!ActiveExtraction(link, g, ratio)) {
+        ShowMessage(link.Msg, invalidSpacing);
         return false;
     }
     model.ActiveExtractionRatio = ratio;
@@ -153,7 +153,7 @@ bool BuildSolverModel(Workspace& ws) {
         // The previous seam must lie below the surface; the input dialogs
         // refuse such a project, but a project file can still hold one.
         if (!(model.SeamDepth[1] > 0.0f)) {
-            ShowMessage(ws, kUndermining);
+            ShowMessage(link.Msg, kUndermining);
             return false;
         }
     } else {  // active OVER previous
@@ -178,7 +178,7 @@ bool BuildSolverModel(Workspace& ws) {
         model.Gob1Elements = model.RemnantElements = model.Gob2Elements = 0;
     }
     if (!fits) {
-        ShowMessage(ws, kOverflow);
+        ShowMessage(link.Msg, kOverflow);
         return false;
     }
     const int m = model.MarginElements;
@@ -188,7 +188,7 @@ bool BuildSolverModel(Workspace& ws) {
     if (c + p == 0) {
         // Neither a crosscut nor a pillar is an element wide: the pattern of
         // the active seam would never advance.
-        ShowMessage(ws, invalidSpacing);
+        ShowMessage(link.Msg, invalidSpacing);
         return false;
     }
 
@@ -213,11 +213,11 @@ bool BuildSolverModel(Workspace& ws) {
         anchor = m - h;
     }
     if (anchor > 32767 || anchor < -32768) {
-        ShowMessage(ws, kOverflow);
+        ShowMessage(link.Msg, kOverflow);
         return false;
     }
     model.CriticalElement = static_cast<int16_t>(anchor);
-    ws.Run.StressAdjustDivisor = 1.0f - ratio;
+    link.Run.StressAdjustDivisor = 1.0f - ratio;
 
     // 9. Active seam: crosscuts "1" and pillars "A", a crosscut starting just
     // east of the anchor, cut off at both ends of the section.
@@ -235,8 +235,8 @@ bool BuildSolverModel(Workspace& ws) {
     return true;
 }
 
-std::string SolverInputHeader(const Workspace& ws) {
-    const SolverModel& model = ws.Model;
+std::string SolverInputHeader(const StressLink& link) {
+    const SolverModel& model = link.Model;
     std::string line = "1";  // unit code: feet and psi
     for (float value : {model.SeamExtractionRatio[1], model.SeamExtractionRatio[2], model.ElementWidth}) {
         line += ',';
@@ -256,9 +256,9 @@ std::string SolverInputHeader(const Workspace& ws) {
     return line;
 }
 
-bool WriteSolverInput(const Workspace& ws, const std::string& path) {
-    return WriteSolverFile(
-        path, SolverInputHeader(ws) + '\n' + ws.Model.GridCodes[0] + '\n' + ws.Model.GridCodes[1] + "\n\n");
+bool WriteSolverInput(const StressLink& link, const std::string& path) {
+    return WriteSolverFile(path, SolverInputHeader(link) + '\n' + link.Model.GridCodes[0] + '\n' +
+                                     link.Model.GridCodes[1] + "\n\n");
 }
 
 }  // namespace vesk

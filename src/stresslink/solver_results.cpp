@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "analysis/text_format.h"
-#include "project/workspace.h"
+#include "base/text_format.h"
 #include "stresslink/solver_files.h"
+#include "stresslink/stress_link.h"
 
 namespace vesk {
 
@@ -104,25 +104,25 @@ bool ReadCriticalStresses(const std::string& path, float& singleSeamStress, floa
     return true;
 }
 
-bool ReadStressProfiles(Workspace& ws, std::string& error) {
+bool ReadStressProfiles(const StressLink& link, std::string& error) {
     std::vector<std::string> lines;
-    if (!ReadLines(SolverFilePath(ws, ".dat"), lines, error)) return false;
-    const int n = ws.Model.ElementCount > 0 ? ws.Model.ElementCount : 0;
-    GraphData& graph = ws.Graph;
+    if (!ReadLines(SolverFilePath(link, ".dat"), lines, error)) return false;
+    const int n = link.Model.ElementCount > 0 ? link.Model.ElementCount : 0;
+    StressProfiles& graph = link.Profiles;
     graph.ProfileX.assign(static_cast<size_t>(n) + 1, 0.0f);
-    if (!ReadElementRows(lines, kDatHeaderLines, n, ws.Model.ElementWidth, graph.ProfileRowsA, graph.ProfileX,
-                         error))
+    if (!ReadElementRows(lines, kDatHeaderLines, n, link.Model.ElementWidth, graph.ProfileRowsA,
+                         graph.ProfileX, error))
         return false;
     // One blank line separates the two seams.
-    return ReadElementRows(lines, kDatHeaderLines + static_cast<size_t>(n) + 1, n, ws.Model.ElementWidth,
+    return ReadElementRows(lines, kDatHeaderLines + static_cast<size_t>(n) + 1, n, link.Model.ElementWidth,
                            graph.ProfileRowsB, graph.ProfileX, error);
 }
 
-bool ReadCriticalProfile(Workspace& ws, std::string& error) {
+bool ReadCriticalProfile(const StressLink& link, std::string& error) {
     std::vector<std::string> lines;
-    if (!ReadLines(SolverFilePath(ws, ".vk2"), lines, error)) return false;
-    const int n = ws.Model.ElementCount > 0 ? ws.Model.ElementCount : 0;
-    GraphData& graph = ws.Graph;
+    if (!ReadLines(SolverFilePath(link, ".vk2"), lines, error)) return false;
+    const int n = link.Model.ElementCount > 0 ? link.Model.ElementCount : 0;
+    StressProfiles& graph = link.Profiles;
     graph.ProfileX.assign(static_cast<size_t>(n) + 1, 0.0f);
     graph.ProfilePairs.assign(static_cast<size_t>(n) + 1, ProfilePair{});
     for (int i = 1; i <= n; ++i) {
@@ -130,7 +130,7 @@ bool ReadCriticalProfile(Workspace& ws, std::string& error) {
         if (!ReadLineValues(lines, static_cast<size_t>(i - 1), 2, values, error)) return false;
         graph.ProfilePairs[static_cast<size_t>(i)][1] = static_cast<float>(values[0]);
         graph.ProfilePairs[static_cast<size_t>(i)][2] = static_cast<float>(values[1]);
-        graph.ProfileX[static_cast<size_t>(i)] = static_cast<float>(i) * ws.Model.ElementWidth;
+        graph.ProfileX[static_cast<size_t>(i)] = static_cast<float>(i) * link.Model.ElementWidth;
     }
     return true;
 }

@@ -3,7 +3,7 @@
 
 namespace vesk {
 
-struct Workspace;
+struct StressLink;
 
 // Readers of the solver's result files. Each returns false with a description
 // of the fault ("File not found", "Input past end of file", ...) when the file
@@ -15,12 +15,12 @@ bool ReadCriticalStresses(const std::string& path, float& singleSeamStress, floa
                           std::string& error);
 
 // The .dat file of the run (SolverFilePath ".dat"): the element rows of seam 1
-// and seam 2 into ws.Graph.ProfileRowsA and ProfileRowsB, positions into
+// and seam 2 into link.Profiles.ProfileRowsA and ProfileRowsB, positions into
 // ProfileX (element i at i x ElementWidth).
-bool ReadStressProfiles(Workspace& ws, std::string& error);
+bool ReadStressProfiles(const StressLink& link, std::string& error);
 
 // The .vk2 file of the run: single- and multiple-seam stress of the critical
-// seam per element into ws.Graph.ProfilePairs, positions into ProfileX.
-bool ReadCriticalProfile(Workspace& ws, std::string& error);
+// seam per element into link.Profiles.ProfilePairs, positions into ProfileX.
+bool ReadCriticalProfile(const StressLink& link, std::string& error);
 
 }  // namespace vesk

@@ -1,7 +1,7 @@
 #include "stresslink/solver_run.h"
 
-#include "analysis/messages.h"
-#include "project/workspace.h"
+#include "base/messages.h"
+#include "stresslink/stress_link.h"
 
 namespace vesk {
 
@@ -30,25 +30,25 @@ std::string SolverStatusMessage(int32_t status) {
     }
 }
 
-bool RunSolver(Workspace& ws, const std::string& path, int16_t caller) {
+bool RunSolver(const StressLink& link, const std::string& path, int16_t caller) {
     (void)caller;  // the dialogs disable themselves around their own runs
-    ws.Ui->processEvents();
+    link.Msg.Ui.processEvents();
     int32_t status = 0;
     std::string error;
-    const bool called = ws.Solver.call(path, status, error);
-    ws.Ui->processEvents();
+    const bool called = link.Solver.call(path, status, error);
+    link.Msg.Ui.processEvents();
     if (!called) {
-        ws.Run.SolverStatus = -1;
-        ShowMessage(ws, std::string("Error in Solution Module: the solver library ") +
-                            SolverLibrary::FileName + " could not be loaded. " + error);
+        link.Run.SolverStatus = -1;
+        ShowMessage(link.Msg, std::string("Error in Solution Module: the solver library ") +
+                                  SolverLibrary::FileName + " could not be loaded. " + error);
         return false;
     }
     // The whole 32-bit status counts: a code that happens to be a multiple of
     // 65536 is still a failure.
-    ws.Run.SolverStatus = status;
+    link.Run.SolverStatus = status;
     if (status == 0) return true;
     std::string message = SolverStatusMessage(status);
-    if (!message.empty()) ShowMessage(ws, message);
+    if (!message.empty()) ShowMessage(link.Msg, message);
     return false;
 }
 

@@ -5,12 +5,12 @@
 #include <cmath>
 #include <limits>
 
-#include "analysis/messages.h"
-#include "analysis/text_format.h"
+#include "base/messages.h"
+#include "base/text_format.h"
+#include "project/project_session.h"
 #include "project/project_state.h"
 #include "project/recent_file_list.h"
 #include "project/units.h"
-#include "project/workspace.h"
 
 namespace vesk {
 namespace {
@@ -41,13 +41,13 @@ int UsedDistances(int16_t numberOfEntries, int16_t maxEntries) {
     return std::clamp(static_cast<int>(numberOfEntries) - 1, 0, maxEntries - 1);
 }
 
-void ConvertRecords(Workspace& ws, const FieldConverter& convert) {
-    VeskParams& v = ws.VeskInput;
+void ConvertRecords(ProjectSession& session, const FieldConverter& convert) {
+    VeskParams& v = session.VeskInput;
     for (float* length : {&v.InterburdenThickness, &v.SeamThickness, &v.GobWidth, &v.RemnantWidth,
                           &v.GobWidth1, &v.GobWidth2})
         convert(*length, FeetPerMetre);
 
-    KavoParams& k = ws.KavoInput;
+    KavoParams& k = session.KavoInput;
     for (float* length : {&k.EntryHeight, &k.DepthOfCover, &k.PanelWidth, &k.EntryWidth, &k.CrosscutSpacing,
                           &k.YieldPillarWidth})
         convert(*length, FeetPerMetre);
@@ -58,7 +58,7 @@ void ConvertRecords(Workspace& ws, const FieldConverter& convert) {
     convert(k.CoalStrength, PsiPerMPa);
     convert(k.UnitWeight, PcfPerKNm3);
 
-    OndarParams& o = ws.OndarInput;
+    OndarParams& o = session.OndarInput;
     for (double* length : {&o.EntryHeight, &o.DepthOfCover, &o.EntryWidth, &o.CrosscutSpacing, &o.AMZBreadth,
                            &o.ActiveGobExtent, &o.FirstGobExtent, &o.FirstGobBarrierWidth, &o.FirstGobSlabCut,
                            &o.SecondGobExtent, &o.SecondGobBarrierWidth, &o.SecondGobSlabCut})
@@ -73,13 +73,13 @@ void ConvertRecords(Workspace& ws, const FieldConverter& convert) {
 
 }  // namespace
 
-bool CanConvertProject(Workspace& ws) {
-    if (ws.State.NoData == ByteTrue) {
-        ShowMessage(ws, "Current file is empty");
+bool CanConvertProject(ProjectSession& session) {
+    if (session.State.NoData == ByteTrue) {
+        ShowMessage(session.messenger(), "Current file is empty");
         return false;
     }
-    if (ws.State.ProjectSaved == ByteFalse) {
-        ShowMessage(ws, "Save Current File before accessing this option");
+    if (session.State.ProjectSaved == ByteFalse) {
+        ShowMessage(session.messenger(), "Save Current File before accessing this option");
         return false;
     }
     return true;
@@ -89,12 +89,12 @@ std::string ConvertedFileName(const std::string& previousFileName, int16_t targe
     return (target == Metric ? "Metric_" : "English_") + ShortFileName(previousFileName);
 }
 
-bool ConvertProjectUnits(Workspace& ws, int16_t target) {
-    if ((target != English && target != Metric) || target == ws.Header.UnitSystem) return false;
-    ConvertRecords(ws, FieldConverter(target == English));
-    ws.Header.UnitSystem = target;
-    ws.Header.ProjectFileName = ConvertedFileName(ws.Header.ProjectFileName, target);
-    ws.State.ProjectSaved = ByteFalse;
+bool ConvertProjectUnits(ProjectSession& session, int16_t target) {
+    if ((target != English && target != Metric) || target == session.Header.UnitSystem) return false;
+    ConvertRecords(session, FieldConverter(target == English));
+    session.Header.UnitSystem = target;
+    session.Header.ProjectFileName = ConvertedFileName(session.Header.ProjectFileName, target);
+    session.State.ProjectSaved = ByteFalse;
     return true;
 }
 

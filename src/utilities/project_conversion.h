@@ -4,7 +4,7 @@
 
 namespace vesk {
 
-struct Workspace;
+struct ProjectSession;
 
 inline constexpr const char* ConversionCompletedMessage =
     "Conversion Completed: The conversion form will be closed";
@@ -12,7 +12,7 @@ inline constexpr const char* ConversionCompletedMessage =
 // Whether the File Conversion command may open: an empty project shows
 // "Current file is empty", an unsaved one "Save Current File before accessing
 // this option"; both return false.
-bool CanConvertProject(Workspace& ws);
+bool CanConvertProject(ProjectSession& session);
 
 // The name of the converted project: "Metric_" (target 1) or "English_"
 // (target 0) + the previous file name without its folder.
@@ -26,6 +26,6 @@ std::string ConvertedFileName(const std::string& previousFileName, int16_t targe
 // Then UnitSystem = target, ProjectFileName = ConvertedFileName(...) and
 // ProjectSaved = 0. Nothing is written to disk. Returns false, changing
 // nothing, when `target` is not 0 or 1 or is already the project's system.
-bool ConvertProjectUnits(Workspace& ws, int16_t target);
+bool ConvertProjectUnits(ProjectSession& session, int16_t target);
 
 }  // namespace vesk

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <optional>
 
-#include "analysis/text_format.h"
+#include "base/text_format.h"
 #include "project/units.h"
 
 namespace vesk {

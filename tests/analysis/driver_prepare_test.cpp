@@ -7,9 +7,9 @@
 #include <string>
 
 #include "analysis/calculation_driver.h"
-#include "analysis/recording_user_interface.h"
+#include "analysis/workspace.h"
+#include "base/recording_user_interface.h"
 #include "interaction/multi_seam_checks.h"
-#include "project/workspace.h"
 
 namespace vesk {
 namespace {
@@ -156,7 +156,7 @@ TEST(ValidateMultiSeamInputsTest, FirstFaultInDialogOrder) {
         Workspace ws(ui);
         ws.VeskWork = valid;
         c.change(ws.VeskWork);
-        EXPECT_EQ(ValidateMultiSeamInputs(ws), c.message == nullptr);
+        EXPECT_EQ(ValidateMultiSeamInputs(ws.VeskWork, ws.messenger()), c.message == nullptr);
         if (c.message == nullptr) {
             EXPECT_TRUE(ui.messages.empty());
         } else {

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "analysis/calculation_driver.h"
-#include "analysis/recording_user_interface.h"
-#include "project/workspace.h"
+#include "analysis/workspace.h"
+#include "base/recording_user_interface.h"
 #include "support/test_support.h"
 
 namespace vesk {

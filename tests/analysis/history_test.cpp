@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "analysis/messages.h"
-#include "analysis/recording_user_interface.h"
-#include "project/workspace.h"
+#include "analysis/workspace.h"
+#include "base/messages.h"
+#include "base/recording_user_interface.h"
 
 namespace vesk {
 namespace {
@@ -13,9 +13,10 @@ TEST(History, NumbersLinesAndRecordsMessages) {
     RecordingUserInterface ui;
     Workspace ws(ui);
     ws.Options.DisplayHistoryWin = 1;
-    AddHistory(ws, "Opening: a.VSK");
-    ShowMessage(ws, "Invalid File Type");
-    ShowMessage(ws, "Blank field not allowed", MessageButtons::Ok, MessageIcon::Error, "Settings: Range Error");
+    AddHistory(ws.messenger(), "Opening: a.VSK");
+    ShowMessage(ws.messenger(), "Invalid File Type");
+    ShowMessage(ws.messenger(), "Blank field not allowed", MessageButtons::Ok, MessageIcon::Error,
+                "Settings: Range Error");
     EXPECT_EQ(ws.History.Text,
               "1. Opening: a.VSK\r\n2. Message: Invalid File Type\r\n"
               "3. Settings: Range Error: Blank field not allowed\r\n");
@@ -30,10 +31,10 @@ TEST(History, CutToLastTwoLinesAtTheSizeLimit) {
     ws.Options.MaxDisplaySize = 4096;
     int lines = 0;
     while (ws.History.Text.size() < 4096) {
-        AddHistory(ws, std::string(50, 'x'));
+        AddHistory(ws.messenger(), std::string(50, 'x'));
         ++lines;
     }
-    AddHistory(ws, "next");
+    AddHistory(ws.messenger(), "next");
     EXPECT_EQ(std::count(ws.History.Text.begin(), ws.History.Text.end(), '\n'), 3);
     EXPECT_NE(ws.History.Text.find(std::to_string(lines + 1) + ". next\r\n"), std::string::npos);
 }
@@ -41,7 +42,7 @@ TEST(History, CutToLastTwoLinesAtTheSizeLimit) {
 TEST(History, DisabledWindowRecordsNothing) {
     RecordingUserInterface ui;
     Workspace ws(ui);
-    AddHistory(ws, "x");
+    AddHistory(ws.messenger(), "x");
     EXPECT_TRUE(ws.History.Text.empty());
     EXPECT_EQ(ws.History.Counter, 0);
 }

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "analysis/recording_user_interface.h"
+#include "analysis/workspace.h"
+#include "base/recording_user_interface.h"
 #include "graphs/graph_export.h"
 #include "graphs/graph_settings.h"
 #include "graphs/plotted_series.h"
-#include "project/workspace.h"
 #include "support/test_support.h"
 
 namespace vesk {
@@ -47,7 +47,7 @@ TEST_F(GraphSeriesTest, AverageStressProfileFollowsTheSingleSeamPlotOption) {
     FillProfiles();
     ws.Graph.GraphKind = 4;
     ws.Options.PlotSSstress = 0;
-    std::vector<PlottedSeries> s = PlotSeries(ws);
+    std::vector<PlottedSeries> s = PlotSeries(ws.graphView());
     ASSERT_EQ(s.size(), 2u);
     EXPECT_EQ(s[0].Name, "Total Vertical Stress");
     ASSERT_EQ(s[0].Points.size(), 4u);
@@ -57,14 +57,14 @@ TEST_F(GraphSeriesTest, AverageStressProfileFollowsTheSingleSeamPlotOption) {
     EXPECT_EQ(s[1].Points[3].second, 0.0f);
 
     ws.Options.PlotSSstress = 1;
-    s = PlotSeries(ws);
+    s = PlotSeries(ws.graphView());
     EXPECT_EQ(s[1].Points[0].second, 1001.0f - 100.0f / 0.5f);
 }
 
 TEST_F(GraphSeriesTest, DetailGraphShowsTheRowsAfterHalfTheCriticalElement) {
     FillProfiles();
     ws.Graph.GraphKind = 7;
-    std::vector<PlottedSeries> s = PlotSeries(ws);
+    std::vector<PlottedSeries> s = PlotSeries(ws.graphView());
     ASSERT_EQ(s[0].Points.size(), 2u);  // CriticalElement points, from row 2
     EXPECT_EQ(s[0].Points[0], std::make_pair(20.0f, 902.0f));
     EXPECT_EQ(s[1].Points[1], std::make_pair(30.0f, 703.0f));
@@ -74,7 +74,7 @@ TEST_F(GraphSeriesTest, MetricProjectPlotsMetresAndMegapascals) {
     FillProfiles();
     ws.Header.UnitSystem = 1;
     ws.Graph.GraphKind = 6;
-    std::vector<PlottedSeries> s = PlotSeries(ws);
+    std::vector<PlottedSeries> s = PlotSeries(ws.graphView());
     EXPECT_FLOAT_EQ(s[0].Points[0].first, static_cast<float>(10 / 3.280839895013123));
     EXPECT_FLOAT_EQ(s[0].Points[0].second, static_cast<float>(901 / 145.0377));
 }
@@ -88,7 +88,7 @@ TEST_F(GraphSeriesTest, SweepTablesArePlottedAsStored) {
     ws.Graph.GraphTable.assign(3, {});
     ws.Graph.GraphTable[1] = {240, 40, 20};
     ws.Graph.GraphTable[2] = {280, 45, 25};
-    std::vector<PlottedSeries> s = PlotSeries(ws);
+    std::vector<PlottedSeries> s = PlotSeries(ws.graphView());
     ASSERT_EQ(s.size(), 2u);
     EXPECT_EQ(s[1].Name, "Development with Extra Support");
     EXPECT_EQ(s[1].Points[1], std::make_pair(280.0f, 25.0f));
@@ -99,17 +99,17 @@ TEST_F(GraphSeriesTest, CsvExportHasTwoColumnsPerCurve) {
     ws.Graph.GraphKind = 6;
     test::TempDir dir;
     std::string error;
-    ASSERT_TRUE(ExportGraphCsv(PlotSeries(ws), dir.file("g.csv"), error)) << error;
+    ASSERT_TRUE(ExportGraphCsv(PlotSeries(ws.graphView()), dir.file("g.csv"), error)) << error;
     const std::string text = test::ReadTextFile(dir.file("g.csv"));
     EXPECT_EQ(text.substr(0, text.find("\r\n")), "X-coord,Total Vertical Stress,X-coord,Single Seam Stress");
     EXPECT_NE(text.find("\r\n10,901,10,701\r\n"), std::string::npos);
-    ASSERT_TRUE(ExportGraphXlsx(PlotSeries(ws), dir.file("g.xlsx"), error)) << error;
+    ASSERT_TRUE(ExportGraphXlsx(PlotSeries(ws.graphView()), dir.file("g.xlsx"), error)) << error;
     EXPECT_GT(std::filesystem::file_size(dir.file("g.xlsx")), 1000u);
     EXPECT_EQ(ExportedMessage(2), "Exported 2 Curves");
 }
 
 TEST_F(GraphSeriesTest, ChangingTheUnitSystemRenewsAllTitles) {
-    ResetGraphSettings(ws);
+    ResetGraphSettings(ws.Options, ws.Header.UnitSystem);
     EXPECT_EQ(ws.Options.XAxisTitle[0], "Depth of Cover (ft)");
     EXPECT_EQ(ws.Options.YAxisTitle[0], "Critical Interburden (ft)");
     EXPECT_EQ(ws.Options.YAxisTitle[2], "Stability Factors");
@@ -118,7 +118,7 @@ TEST_F(GraphSeriesTest, ChangingTheUnitSystemRenewsAllTitles) {
     ws.Options.SymbolSize = 12;
     ws.Options.GridStyle = 3;
     ws.Header.UnitSystem = 1;
-    PrepareGraphSettings(ws, 4);
+    PrepareGraphSettings(ws.Options, ws.Graph, ws.Header.UnitSystem, 4);
     EXPECT_EQ(ws.Options.XAxisTitle[4], "Location of Pillar (m)");
     EXPECT_EQ(ws.Options.YAxisTitle[4], "Average Vertical Stresses (MPa)");
     EXPECT_EQ(ws.Options.SymbolSize, 5);
@@ -129,7 +129,7 @@ TEST_F(GraphSeriesTest, ChangingTheUnitSystemRenewsAllTitles) {
     ws.Options.GraphSetParams = 0;
     ws.Options.GridStyle = 2;
     ws.Options.GraphTitle = "Mine";
-    SetGraphParms(ws);
+    SetGraphParms(ws.Options, ws.Header.UnitSystem);
     EXPECT_EQ(ws.Options.GraphTitle, "Vesk");
     EXPECT_EQ(ws.Options.GridStyle, 2);
 }

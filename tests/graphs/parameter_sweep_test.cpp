@@ -1,11 +1,12 @@
+#include "analysis/parameter_sweep.h"
+
 #include <gtest/gtest.h>
 
-#include "analysis/recording_user_interface.h"
-#include "interaction/parameter_sweep.h"
+#include "analysis/workspace.h"
+#include "base/recording_user_interface.h"
 #include "project/data_folders.h"
 #include "project/project_file.h"
 #include "project/startup.h"
-#include "project/workspace.h"
 #include "support/test_support.h"
 
 namespace vesk {
@@ -17,7 +18,8 @@ public:
     int steps = 0;
     bool cancelRequested() override {
         int shown = 0;
-        for (size_t p = progress.find("Step="); p != std::string::npos; p = progress.find("Step=", p + 1)) ++shown;
+        for (size_t p = progress.find("Step="); p != std::string::npos; p = progress.find("Step=", p + 1))
+            ++shown;
         return shown >= steps;
     }
 };
@@ -42,7 +44,7 @@ TEST_F(ParameterSweepTest, SweepShowsStepsAndLeavesTheStoredProjectAlone) {
     const KavoParams stored = ws.KavoInput;
     const GraphRunResult r = RunGraphFromMenu(ws, 3);
     ASSERT_TRUE(r.ok()) << r.Error;
-    EXPECT_NE(ui.progress.find("\r\nSolving for Crosscut Spacing...\r\nStep=" ), std::string::npos);
+    EXPECT_NE(ui.progress.find("\r\nSolving for Crosscut Spacing...\r\nStep="), std::string::npos);
     EXPECT_EQ(ws.Graph.GraphSeriesCount, 2);
     EXPECT_EQ(ws.Graph.GraphPointCount, 6);
     EXPECT_EQ(ws.KavoInput, stored);

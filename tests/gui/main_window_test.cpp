@@ -1,3 +1,5 @@
+#include "app/main_window.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -10,10 +12,9 @@
 #include <QtCharts/QChartView>
 #include <cstdlib>
 
-#include "analysis/main_window.h"
-#include "analysis/results_window.h"
-#include "graphs/graph_window.h"
-#include "interaction/parameter_sweep.h"
+#include "analysis/gui/results_window.h"
+#include "analysis/parameter_sweep.h"
+#include "graphs/gui/graph_window.h"
 #include "support/test_support.h"
 
 namespace vesk {

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "analysis/recording_user_interface.h"
+#include "analysis/workspace.h"
+#include "base/recording_user_interface.h"
 #include "interaction/interaction_statistics.h"
-#include "project/workspace.h"
 
 namespace vesk {
 namespace {
@@ -62,7 +62,7 @@ protected:
 };
 
 TEST_F(LongwallRun, PageOneLineByLine) {
-    InteractionStatistics(ws);
+    InteractionStatistics(ws.interactionRun());
     ExpectSameLines(ws.OutBuf[1],
                     {
                         "[Vesk Output]",
@@ -137,7 +137,7 @@ TEST_F(LongwallRun, SinglesPrintAsSingles) {
     ws.Kavo.KavoSFMS[1] = 1.765f;
     ws.VeskWork.ActiveSeamCMRR = 52.5f;  // suggested tailgate factor 1.025
     ws.Stress.DevStress = std::nextafter(1808.5f, 0.0f);
-    InteractionStatistics(ws);
+    InteractionStatistics(ws.interactionRun());
     const std::string& page = ws.OutBuf[1];
     EXPECT_NE(page.find("\r\nDevelopment Stability Factor......................1.77\r\n"), std::string::npos);
     EXPECT_NE(page.find("\r\nTailgate pillar SF is less than the suggested value of 1.03\r\n"),
@@ -148,7 +148,7 @@ TEST_F(LongwallRun, SinglesPrintAsSingles) {
 
 TEST_F(LongwallRun, ResultsVerdictsAndStressSummary) {
     ws.Interaction.MinOndarSFMS = 0.8;  // a retreat figure from an earlier run
-    InteractionStatistics(ws);
+    InteractionStatistics(ws.interactionRun());
     const InteractionResults& r = ws.Interaction;
     EXPECT_NEAR(r.CriticalInterburdenDev[1], 162.113, 0.001);
     EXPECT_NEAR(r.CriticalInterburdenDev[2], 75.113, 0.001);
@@ -173,7 +173,7 @@ TEST_F(LongwallRun, MetricProjectReportsMetricValuesFromEnglishWorkingCopies) {
     // A metric longwall run reaches the statistics with its working copies
     // still in feet and psi; only the saved unit system is metric.
     ws.Run.SavedUnitSystem = 1;
-    InteractionStatistics(ws);
+    InteractionStatistics(ws.interactionRun());
     const std::string& page = ws.OutBuf[1];
     EXPECT_NEAR(ws.Interaction.CriticalInterburdenDev[1], 162.113, 0.001);
     EXPECT_NE(page.find("  Critical Interburden for Development............49.4 (m)\r\n"), std::string::npos);
@@ -189,7 +189,7 @@ TEST_F(LongwallRun, QuietRunOnlyComputes) {
     ws.Interaction.HasRetreatChart = 0;
     ws.Stress.RetreatTotalStress = 123;
     ws.Run.QuietRun = -1;
-    InteractionStatistics(ws);
+    InteractionStatistics(ws.interactionRun());
     EXPECT_EQ(ws.OutBuf[1], "previous page");
     EXPECT_EQ(ws.Interaction.HasRetreatChart, 0);
     EXPECT_EQ(ws.Stress.RetreatTotalStress, 123);
@@ -198,19 +198,19 @@ TEST_F(LongwallRun, QuietRunOnlyComputes) {
 }
 
 TEST_F(LongwallRun, FailuresLeaveThePreviousResults) {
-    InteractionStatistics(ws);
+    InteractionStatistics(ws.interactionRun());
     const std::string page = ws.OutBuf[1];
     const float critical = ws.Interaction.CriticalInterburdenDev[1];
 
     ws.VeskWork.ActiveSeamCMRR = 20;
-    EXPECT_THROW(InteractionStatistics(ws), std::runtime_error);
+    EXPECT_THROW(InteractionStatistics(ws.interactionRun()), std::runtime_error);
     ws.VeskWork.ActiveSeamCMRR = 45;
     ws.VeskWork.InterburdenThickness = 0;
-    EXPECT_THROW(InteractionStatistics(ws), std::runtime_error);
+    EXPECT_THROW(InteractionStatistics(ws.interactionRun()), std::runtime_error);
     ws.VeskWork.InterburdenThickness = 150;
     ws.Kavo.KavoSFMS[4] = 0;  // the tailgate abutment divides by it
     ws.Stress.RetreatTotalStress = 77;
-    EXPECT_THROW(InteractionStatistics(ws), std::runtime_error);
+    EXPECT_THROW(InteractionStatistics(ws.interactionRun()), std::runtime_error);
 
     EXPECT_EQ(ws.OutBuf[1], page);
     EXPECT_EQ(ws.Interaction.CriticalInterburdenDev[1], critical);
@@ -256,7 +256,7 @@ protected:
 };
 
 TEST_F(RetreatRun, PageOneLineByLine) {
-    InteractionStatistics(ws);
+    InteractionStatistics(ws.interactionRun());
     ExpectSameLines(ws.OutBuf[1], {
                                       "[Vesk Output]",
                                       "",
@@ -319,7 +319,7 @@ TEST_F(RetreatRun, PageOneLineByLine) {
 }
 
 TEST_F(RetreatRun, ResultsInFeetAndPsi) {
-    InteractionStatistics(ws);
+    InteractionStatistics(ws.interactionRun());
     const InteractionResults& r = ws.Interaction;
     EXPECT_NEAR(r.CriticalInterburdenDev[1], 131.806, 0.001);
     EXPECT_NEAR(r.CriticalInterburdenRet[2], 90.656, 0.001);
@@ -338,20 +338,20 @@ TEST_F(RetreatRun, ResultsInFeetAndPsi) {
 TEST_F(RetreatRun, SuggestedFactorReadsTheBarriersOfTheStagesAndSidesPresent) {
     // A weak retreat-stage barrier brings the suggestion back to 1.5 ...
     ws.Ondar.BarrierSF[2][1] = 1.9;
-    InteractionStatistics(ws);
+    InteractionStatistics(ws.interactionRun());
     EXPECT_EQ(ws.Interaction.SuggestedSFRet, 1.5);
     // ... unless there is no active gob, when only development counts.
     ws.OndarWork.ActiveGobExtent = 0;
-    InteractionStatistics(ws);
+    InteractionStatistics(ws.interactionRun());
     EXPECT_NEAR(ws.Interaction.SuggestedSFRet, 1.309, 0.001);
     // With two side gobs the second barrier counts too.
     ws.OndarWork.LoadingCondition = 3;
-    InteractionStatistics(ws);
+    InteractionStatistics(ws.interactionRun());
     EXPECT_EQ(ws.Interaction.SuggestedSFRet, 1.5);
     // The panel width is the sum of the entry centres in feet: 130 m is 426.5 ft.
     ws.OndarWork.LoadingCondition = 1;
     ws.OndarWork.EntryCenters = {0, 50, 50, 30, 0, 0, 0, 0, 0, 0};
-    InteractionStatistics(ws);
+    InteractionStatistics(ws.interactionRun());
     EXPECT_EQ(ws.Interaction.SuggestedSFRet, 1.5);
 }
 
@@ -363,7 +363,7 @@ TEST_F(RetreatRun, WarningsTestMetricLengthsInFeet) {
     ws.VeskWork.VerticalPosition = 0;
     ws.VeskWork.SeamThickness = 1;
     ws.VeskWork.InterburdenThickness = 14;  // 45.9 ft, below 50 ft
-    InteractionStatistics(ws);
+    InteractionStatistics(ws.interactionRun());
     std::string page = ws.OutBuf[1];
     EXPECT_NE(page.find("greater than 2.77*SQRT(H)."), std::string::npos);
     EXPECT_EQ(page.find("depth of cover exceeds"), std::string::npos);
@@ -371,7 +371,7 @@ TEST_F(RetreatRun, WarningsTestMetricLengthsInFeet) {
 
     ws.VeskWork.InterburdenThickness = 16;  // 52.5 ft
     ws.VeskWork.RemnantWidth = 32;          // 105 ft
-    InteractionStatistics(ws);
+    InteractionStatistics(ws.interactionRun());
     page = ws.OutBuf[1];
     EXPECT_EQ(page.find("SQRT(H)"), std::string::npos);
     EXPECT_EQ(page.find("interburden thickness is less than"), std::string::npos);
@@ -380,7 +380,7 @@ TEST_F(RetreatRun, WarningsTestMetricLengthsInFeet) {
 TEST_F(RetreatRun, DevelopmentOnlyRunHasNoRetreatChart) {
     ws.OndarWork.LoadingCondition = 0;
     ws.Interaction.HasRetreatChart = -1;
-    InteractionStatistics(ws);
+    InteractionStatistics(ws.interactionRun());
     EXPECT_EQ(ws.Interaction.HasRetreatChart, 0);
     EXPECT_DOUBLE_EQ(ws.Interaction.MinOndarSFMS, 1.62);
     const std::string& page = ws.OutBuf[1];

@@ -6,8 +6,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "analysis/recording_user_interface.h"
-#include "project/workspace.h"
+#include "analysis/workspace.h"
+#include "base/recording_user_interface.h"
 
 namespace vesk {
 namespace {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "analysis/recording_user_interface.h"
+#include "analysis/workspace.h"
+#include "base/recording_user_interface.h"
 #include "kavo_test_case.h"
-#include "project/workspace.h"
 
 namespace vesk {
 namespace {
@@ -22,8 +22,8 @@ protected:
     }
 
     bool Run(int16_t progressFlag = 0) {
-        if (!KavoLoadModelInputs(ws)) return false;
-        KavoCalculate(ws, progressFlag);
+        if (!KavoLoadModelInputs(ws.kavoRun())) return false;
+        KavoCalculate(ws.kavoRun(), progressFlag);
         return true;
     }
 
@@ -155,7 +155,7 @@ TEST_F(KavoModelTest, AdvancedGeometryIsCheckedButNotUsed) {
     // Every faulty pillar is reported, not only the first; 45 degrees fails.
     ws.KavoWork.PillarCrosscutAngle = {0, 45, 30, 0, 0, 0};
     ws.KavoWork.PillarCrosscutSpacing = {0, 120, 0, 0, 0, 0};
-    EXPECT_FALSE(KavoLoadModelInputs(ws));
+    EXPECT_FALSE(KavoLoadModelInputs(ws.kavoRun()));
     EXPECT_EQ(Messages(), (std::vector<std::string>{"Invalid advanced geometry xcut angles #1",
                                                     "Invalid advanced geometry xcut spacing #2",
                                                     "Invalid advanced geometry xcut angles #2"}));
@@ -210,14 +210,14 @@ TEST_F(KavoModelTest, InputCheckStopsAtTheFirstFault) {
         ui.messages.clear();
         ws.KavoWork = test::ReferenceLongwall();
         c.spoil(ws.KavoWork);
-        EXPECT_FALSE(KavoLoadModelInputs(ws)) << c.what;
+        EXPECT_FALSE(KavoLoadModelInputs(ws.kavoRun())) << c.what;
         EXPECT_EQ(Messages(), std::vector<std::string>{c.message}) << c.what;
     }
     // Centers beyond the entry count are not looked at.
     ui.messages.clear();
     ws.KavoWork = test::ReferenceLongwall();
     ws.KavoWork.EntryCenters[3] = -5;
-    EXPECT_TRUE(KavoLoadModelInputs(ws));
+    EXPECT_TRUE(KavoLoadModelInputs(ws.kavoRun()));
     EXPECT_TRUE(ui.messages.empty());
 }
 
@@ -234,7 +234,7 @@ TEST_F(KavoModelTest, FailedCheckKeepsThePreviousResults) {
 TEST_F(KavoModelTest, SizingFactorsFromTheRoofRating) {
     ws.KavoWork.UseCMRRFactors = 1;
     ws.KavoWork.CMRR = 50;
-    ASSERT_TRUE(KavoLoadModelInputs(ws));
+    ASSERT_TRUE(KavoLoadModelInputs(ws.kavoRun()));
     for (int j = 1; j <= 3; ++j) {
         EXPECT_FLOAT_EQ(ws.Kavo.SizingSF[j], 1.06f);
         EXPECT_FLOAT_EQ(ws.Kavo.SizingSFR[j], 1.2f);
@@ -243,7 +243,7 @@ TEST_F(KavoModelTest, SizingFactorsFromTheRoofRating) {
     ws.KavoWork.SFHeadgate = 1.1f;
     ws.KavoWork.SFBleeder = 1.2f;
     ws.KavoWork.SFTailgate = 1.4f;
-    ASSERT_TRUE(KavoLoadModelInputs(ws));
+    ASSERT_TRUE(KavoLoadModelInputs(ws.kavoRun()));
     EXPECT_EQ(ws.Kavo.SizingSF, (std::array<float, 4>{0, 1.1f, 1.2f, 1.4f}));
     EXPECT_EQ(ws.Kavo.SizingSFR, ws.Kavo.SizingSF);
 }
@@ -262,9 +262,9 @@ TEST_F(KavoModelTest, DivisionByZeroEndsTheRunWithAnError) {
     // nothing to divide by; the run must not report infinite factors.
     ASSERT_TRUE(Run());
     ws.Run.avgMultiSeamStress = -ws.Kavo.KavoAvgStress[1];
-    ASSERT_TRUE(KavoLoadModelInputs(ws));
+    ASSERT_TRUE(KavoLoadModelInputs(ws.kavoRun()));
     try {
-        KavoCalculate(ws, 0);
+        KavoCalculate(ws.kavoRun(), 0);
         FAIL() << "no error";
     } catch (const std::runtime_error& e) {
         EXPECT_STREQ(e.what(), "Division by zero");

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "analysis/recording_user_interface.h"
+#include "analysis/workspace.h"
+#include "base/recording_user_interface.h"
 #include "kavo_test_case.h"
 #include "longwall/kavo_model.h"
 #include "longwall/kavo_units.h"
 #include "project/project_records.h"
 #include "project/units.h"
-#include "project/workspace.h"
 
 namespace vesk {
 namespace {
@@ -81,12 +81,12 @@ protected:
     // A full run as the calculation makes it: English units, method, pages,
     // then the project's units again.
     void RunAndReport(int16_t kind = 1) {
-        KavoToEnglishUnits(ws);
-        ASSERT_TRUE(KavoLoadModelInputs(ws));
-        KavoCalculate(ws, 0);
-        KavoReportStabilityFactors(ws);
-        KavoReportCapacityAndLoads(ws, kind);
-        KavoToProjectUnits(ws);
+        KavoToEnglishUnits(ws, ws.Run, ws.Kavo);
+        ASSERT_TRUE(KavoLoadModelInputs(ws.kavoRun()));
+        KavoCalculate(ws.kavoRun(), 0);
+        KavoReportStabilityFactors(ws.kavoRun());
+        KavoReportCapacityAndLoads(ws.kavoRun(), kind);
+        KavoToProjectUnits(ws, ws.Kavo);
     }
 
     RecordingUserInterface ui;
@@ -267,7 +267,7 @@ TEST_F(KavoReportTest, EnglishOutputOptionsPsfAndTons) {
     // Small loads keep three digits under the thousands pattern.
     ws.Kavo.KavoLoads[1] = 90000;
     ws.Kavo.msLoad = 0;
-    KavoReportCapacityAndLoads(ws, 1);
+    KavoReportCapacityAndLoads(ws.kavoRun(), 1);
     EXPECT_EQ(Lines(ws.OutBuf[4])[2], "    Development Loading................................045");
 }
 

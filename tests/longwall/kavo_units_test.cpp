@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "analysis/recording_user_interface.h"
+#include "analysis/workspace.h"
+#include "base/recording_user_interface.h"
 #include "kavo_test_case.h"
 #include "longwall/kavo_model.h"
 #include "longwall/kavo_report.h"
 #include "project/project_records.h"
 #include "project/units.h"
-#include "project/workspace.h"
 
 namespace vesk {
 namespace {
@@ -43,7 +43,7 @@ TEST(KavoUnits, MetricRunWorksInFeetAndRestoresTheProjectExactly) {
     const KavoParams kavoBefore = ws.KavoWork;
     const VeskParams veskBefore = ws.VeskWork;
 
-    KavoToEnglishUnits(ws);
+    KavoToEnglishUnits(ws, ws.Run, ws.Kavo);
     EXPECT_EQ(ws.Header.UnitSystem, English);
     EXPECT_EQ(ws.Run.SavedUnitSystem, Metric);
     EXPECT_FLOAT_EQ(ws.KavoWork.DepthOfCover, 1000);
@@ -60,14 +60,14 @@ TEST(KavoUnits, MetricRunWorksInFeetAndRestoresTheProjectExactly) {
 
     // A second conversion while one is pending changes nothing.
     const KavoParams english = ws.KavoWork;
-    KavoToEnglishUnits(ws);
+    KavoToEnglishUnits(ws, ws.Run, ws.Kavo);
     EXPECT_EQ(ws.KavoWork, english);
 
     ws.Run.avgMultiSeamStress = 200;
-    ASSERT_TRUE(KavoLoadModelInputs(ws));
-    KavoCalculate(ws, 0);
-    KavoReportStabilityFactors(ws);
-    KavoToProjectUnits(ws);
+    ASSERT_TRUE(KavoLoadModelInputs(ws.kavoRun()));
+    KavoCalculate(ws.kavoRun(), 0);
+    KavoReportStabilityFactors(ws.kavoRun());
+    KavoToProjectUnits(ws, ws.Kavo);
     EXPECT_EQ(ws.KavoWork, kavoBefore);
     EXPECT_EQ(ws.VeskWork, veskBefore);
     EXPECT_EQ(ws.Header.UnitSystem, Metric);
@@ -75,7 +75,7 @@ TEST(KavoUnits, MetricRunWorksInFeetAndRestoresTheProjectExactly) {
     EXPECT_EQ(ws.OutBuf[2].find("[WARNINGS]"), std::string::npos);
 
     // The way back runs once: a second call does not divide again.
-    KavoToProjectUnits(ws);
+    KavoToProjectUnits(ws, ws.Kavo);
     EXPECT_EQ(ws.KavoWork, kavoBefore);
     EXPECT_EQ(ws.Header.UnitSystem, Metric);
 }
@@ -86,9 +86,9 @@ TEST(KavoUnits, FailedMetricRunIsRestoredToo) {
     SetMetricProject(ws);
     ws.KavoWork.NumberOfEntries = 1;
     const KavoParams kavoBefore = ws.KavoWork;
-    KavoToEnglishUnits(ws);
-    EXPECT_FALSE(KavoLoadModelInputs(ws));
-    KavoToProjectUnits(ws);
+    KavoToEnglishUnits(ws, ws.Run, ws.Kavo);
+    EXPECT_FALSE(KavoLoadModelInputs(ws.kavoRun()));
+    KavoToProjectUnits(ws, ws.Kavo);
     EXPECT_EQ(ws.KavoWork, kavoBefore);
     EXPECT_EQ(ws.Header.UnitSystem, Metric);
 }
@@ -98,10 +98,10 @@ TEST(KavoUnits, EnglishProjectIsLeftAsItIs) {
     Workspace ws(ui);
     ws.KavoWork = test::ReferenceLongwall();
     ws.Run.SavedUnitSystem = Metric;  // left over from an earlier run
-    KavoToEnglishUnits(ws);
+    KavoToEnglishUnits(ws, ws.Run, ws.Kavo);
     EXPECT_EQ(ws.Run.SavedUnitSystem, English);
     EXPECT_EQ(ws.KavoWork, test::ReferenceLongwall());
-    KavoToProjectUnits(ws);
+    KavoToProjectUnits(ws, ws.Kavo);
     EXPECT_EQ(ws.KavoWork, test::ReferenceLongwall());
     EXPECT_EQ(ws.Header.UnitSystem, English);
 }

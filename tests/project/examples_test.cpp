@@ -4,10 +4,10 @@
 #include <set>
 #include <string>
 
-#include "analysis/recording_user_interface.h"
+#include "analysis/workspace.h"
+#include "base/recording_user_interface.h"
 #include "project/project_file.h"
 #include "project/project_file_format.h"
-#include "project/workspace.h"
 #include "support/test_support.h"
 
 namespace vesk {

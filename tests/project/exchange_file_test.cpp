@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "analysis/recording_user_interface.h"
+#include "analysis/workspace.h"
+#include "base/recording_user_interface.h"
 #include "project/data_folders.h"
-#include "project/workspace.h"
 #include "support/test_support.h"
 
 namespace vesk {

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "analysis/recording_user_interface.h"
+#include "analysis/workspace.h"
+#include "base/recording_user_interface.h"
 #include "project/description_text.h"
 #include "project/project_file_format.h"
 #include "project/project_records.h"
 #include "project/recent_file_list.h"
-#include "project/workspace.h"
 #include "support/test_support.h"
 
 namespace vesk {
@@ -480,7 +480,7 @@ TEST(ProjectFile, SaveAsksForAPathWhenUntitledOrForced) {
     Fixture f;
     int asked = 0;
     std::string chosen = f.dir.file("chosen.VSK");
-    SavePathChooser choose = [&](Workspace&, std::string& path) {
+    SavePathChooser choose = [&](ProjectSession&, std::string& path) {
         ++asked;
         EXPECT_EQ(path, asked == 1 ? "Untitled" : chosen);
         path = chosen;
@@ -496,7 +496,7 @@ TEST(ProjectFile, SaveAsksForAPathWhenUntitledOrForced) {
     EXPECT_EQ(asked, 2);
 
     f.ws.Header.ProjectFileName = "untitled";
-    EXPECT_FALSE(FileMenuSave(f.ws, false, [](Workspace&, std::string&) { return false; }));
+    EXPECT_FALSE(FileMenuSave(f.ws, false, [](ProjectSession&, std::string&) { return false; }));
     EXPECT_FALSE(FileMenuSave(f.ws, false, {}));
     EXPECT_EQ(f.ws.Header.ProjectFileName, "untitled");
 }

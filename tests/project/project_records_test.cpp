@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "analysis/recording_user_interface.h"
-#include "analysis/text_format.h"
+#include "analysis/workspace.h"
+#include "base/recording_user_interface.h"
+#include "base/text_format.h"
 #include "project/project_file.h"
-#include "project/workspace.h"
 
 namespace vesk {
 namespace {
@@ -96,7 +96,7 @@ TEST(UnitConversion, LongwallRunConvertsItsFieldsAndRestoresThemExactly) {
     CopyStoredToWorking(ws);
     const OndarParams ondarBefore = ws.OndarWork;
 
-    ProjectUnitsSnapshot saved = ToEnglishUnits(ws, 0);
+    ProjectUnitsSnapshot saved = ToEnglishUnits(ws, ws.Run, 0);
     EXPECT_EQ(ws.Header.UnitSystem, 0);
     EXPECT_EQ(ws.Run.SavedUnitSystem, 1);
     const double ft = 3.280839895013123;
@@ -129,7 +129,7 @@ TEST(UnitConversion, RetreatRunConvertsItsFieldsAndRestoresThemExactly) {
     CopyStoredToWorking(ws);
     const KavoParams kavoBefore = ws.KavoWork;
 
-    ProjectUnitsSnapshot saved = ToEnglishUnits(ws, 1);
+    ProjectUnitsSnapshot saved = ToEnglishUnits(ws, ws.Run, 1);
     const double ft = 3.280839895013123;
     EXPECT_EQ(ws.OndarWork.EntryWidth, 5.97 * ft);
     EXPECT_EQ(ws.OndarWork.EntryCenters[9], 7 * ft);  // all nine with ten entries
@@ -153,7 +153,7 @@ TEST(UnitConversion, EnglishProjectIsNotTouched) {
     ws.Header.UnitSystem = 0;
     ws.Run.SavedUnitSystem = 1;
     CopyStoredToWorking(ws);
-    ProjectUnitsSnapshot saved = ToEnglishUnits(ws, 0);
+    ProjectUnitsSnapshot saved = ToEnglishUnits(ws, ws.Run, 0);
     EXPECT_EQ(ws.Run.SavedUnitSystem, 0);
     EXPECT_EQ(ws.KavoWork, ws.KavoInput);
     ws.KavoWork.EntryWidth = 99;  // a swept value stays after the run

@@ -5,12 +5,12 @@
 #include <filesystem>
 #include <string>
 
-#include "analysis/recording_user_interface.h"
+#include "analysis/workspace.h"
+#include "base/recording_user_interface.h"
 #include "project/data_folders.h"
 #include "project/ini_file.h"
 #include "project/settings_check.h"
 #include "project/startup.h"
-#include "project/workspace.h"
 #include "support/test_support.h"
 
 namespace vesk {

@@ -11,7 +11,7 @@ namespace {
 // Loads the inputs and computes the geometry and capacities alone.
 const OndarModelState& Capacities(RetreatFixture& f, const OndarParams& p) {
     f.ws.OndarWork = p;
-    EXPECT_TRUE(OndarLoadModelInputs(f.ws)) << f.LastMessage();
+    EXPECT_TRUE(OndarLoadModelInputs(f.ws.ondarRun())) << f.LastMessage();
     OndarComputeCapacities(f.ws.Ondar);
     return f.ws.Ondar;
 }

@@ -82,7 +82,7 @@ TEST(OndarCheckInputs, ReportsTheFirstFailingFieldOnly) {
         RetreatFixture f;
         f.ws.OndarWork = ReferenceRetreat();
         c.spoil(f.ws.OndarWork);
-        EXPECT_FALSE(OndarLoadModelInputs(f.ws)) << c.name;
+        EXPECT_FALSE(OndarLoadModelInputs(f.ws.ondarRun())) << c.name;
         ASSERT_EQ(f.ui.messages.size(), 1u) << c.name;
         EXPECT_EQ(f.ui.messages[0].prompt, c.message) << c.name;
         EXPECT_EQ(f.ui.messages[0].title, "") << c.name;
@@ -100,7 +100,7 @@ TEST(OndarCheckInputs, AcceptsTheValidEdgesAndMapsTheLoadingCondition) {
     for (int16_t condition = 0; condition <= 4; ++condition) {
         p.LoadingCondition = condition;
         f.ws.OndarWork = p;
-        EXPECT_TRUE(OndarLoadModelInputs(f.ws)) << f.LastMessage();
+        EXPECT_TRUE(OndarLoadModelInputs(f.ws.ondarRun())) << f.LastMessage();
         EXPECT_EQ(f.ws.Ondar.LoadingCase, expected[condition]);
     }
     EXPECT_EQ(f.ws.Ondar.PillarCount, 9);
@@ -115,9 +115,9 @@ TEST(OndarCheckInputs, AFailedCheckLeavesNoLoadingCaseOfAnEarlierRun) {
     OndarParams bad = RetreatWithSideGobs(3);
     bad.LoadingCondition = 9;
     f.ws.OndarWork = bad;
-    EXPECT_FALSE(OndarLoadModelInputs(f.ws));
+    EXPECT_FALSE(OndarLoadModelInputs(f.ws.ondarRun()));
     EXPECT_EQ(f.ws.Ondar.LoadingCase, 0);
-    EXPECT_THROW(OndarCalculate(f.ws, 0), std::runtime_error);
+    EXPECT_THROW(OndarCalculate(f.ws.ondarRun(), 0), std::runtime_error);
 }
 
 TEST(OndarLoadModelInputs, CopiesAndDerivesTheModelValues) {
@@ -133,7 +133,7 @@ TEST(OndarLoadModelInputs, CopiesAndDerivesTheModelValues) {
     p.LeaveRowC = 1;
     p.RowCPillarWidth = 25.5f;
     f.ws.OndarWork = p;
-    ASSERT_TRUE(OndarLoadModelInputs(f.ws));
+    ASSERT_TRUE(OndarLoadModelInputs(f.ws.ondarRun()));
     const OndarModelState& o = f.ws.Ondar;
     EXPECT_EQ(o.PillarCount, 2);
     EXPECT_DOUBLE_EQ(o.AMZWidth, 160);
@@ -157,8 +157,8 @@ TEST(OndarArchFactor, ModelRuleOnFeet) {
         p.NumberOfEntries = entries;
         for (int i = 1; i < entries; ++i) p.EntryCenters[i] = center;
         f.ws.OndarWork = p;
-        EXPECT_TRUE(OndarLoadModelInputs(f.ws));
-        return ModelArchFactor(f.ws);
+        EXPECT_TRUE(OndarLoadModelInputs(f.ws.ondarRun()));
+        return ModelArchFactor(f.ws.ondarRun());
     };
     EXPECT_FLOAT_EQ(model(1000, 80, 6), 0.74f);  // 1 - 0.28 ln 2.5 = 0.7434
     EXPECT_FLOAT_EQ(model(400, 80, 6), 1.0f);    // panel above depth - 80
@@ -221,7 +221,7 @@ TEST(OndarUnits, MetricRunRestoresTheInputsExactly) {
     f.ws.VeskWork.InterburdenThickness = 30.48f;
     const VeskParams vesk = f.ws.VeskWork;
 
-    OndarToEnglishUnits(f.ws);
+    OndarToEnglishUnits(f.ws.ondarRun());
     EXPECT_DOUBLE_EQ(f.ws.OndarWork.DepthOfCover, 121.92 * FeetPerMetre);
     EXPECT_DOUBLE_EQ(f.ws.OndarWork.EntryCenters[3], 24.38 * FeetPerMetre);
     EXPECT_DOUBLE_EQ(f.ws.OndarWork.EntryCenters[4], 7.7);  // not in use
@@ -231,10 +231,10 @@ TEST(OndarUnits, MetricRunRestoresTheInputsExactly) {
     EXPECT_DOUBLE_EQ(f.ws.OndarWork.CrosscutAngle, 90);
 
     f.ws.Header.UnitSystem = English;
-    ASSERT_TRUE(OndarLoadModelInputs(f.ws));
-    OndarCalculate(f.ws, 0);
+    ASSERT_TRUE(OndarLoadModelInputs(f.ws.ondarRun()));
+    OndarCalculate(f.ws.ondarRun(), 0);
     f.ws.Header.UnitSystem = Metric;
-    OndarToProjectUnits(f.ws);
+    OndarToProjectUnits(f.ws.ondarRun());
     EXPECT_EQ(f.ws.OndarWork, p);
     EXPECT_EQ(f.ws.VeskWork, vesk);
 }
@@ -243,7 +243,7 @@ TEST(OndarUnits, WithoutASnapshotTheWayBackDivides) {
     RetreatFixture f;
     OndarParams p = ReferenceRetreat();
     f.ws.OndarWork = p;
-    OndarToProjectUnits(f.ws);
+    OndarToProjectUnits(f.ws.ondarRun());
     EXPECT_DOUBLE_EQ(f.ws.OndarWork.DepthOfCover, 400 / FeetPerMetre);
     EXPECT_DOUBLE_EQ(f.ws.OndarWork.CoalStrength, 900 / PsiPerMPa);
     EXPECT_DOUBLE_EQ(f.ws.OndarWork.CrosscutAngle, 90);

@@ -381,8 +381,8 @@ TEST(OndarLoading, ExtremeValidInputsStayFinite) {
             for (float m : {0.0f, 5000.0f}) {
                 f.ws.OndarWork = p;
                 f.ws.Run.avgMultiSeamStress = m;
-                ASSERT_TRUE(OndarLoadModelInputs(f.ws)) << where << ": " << f.LastMessage();
-                ASSERT_NO_THROW(OndarCalculate(f.ws, 0)) << where;
+                ASSERT_TRUE(OndarLoadModelInputs(f.ws.ondarRun())) << where << ": " << f.LastMessage();
+                ASSERT_NO_THROW(OndarCalculate(f.ws.ondarRun(), 0)) << where;
                 const OndarModelState& o = f.ws.Ondar;
                 for (int s = 1; s <= 2; ++s) {
                     EXPECT_TRUE(std::isfinite(o.OndarSF[s])) << where;
@@ -404,8 +404,8 @@ TEST(OndarLoading, ProgressLinesAndHistory) {
     RetreatFixture f;
     f.ws.Options.DisplayHistoryWin = 1;
     f.ws.OndarWork = RetreatWithSideGobs(1);
-    ASSERT_TRUE(OndarLoadModelInputs(f.ws));
-    OndarCalculate(f.ws, -1);
+    ASSERT_TRUE(OndarLoadModelInputs(f.ws.ondarRun()));
+    OndarCalculate(f.ws.ondarRun(), -1);
     EXPECT_TRUE(Contains(f.ui.progress, "SS Stress (i=1) = ")) << f.ui.progress;
     EXPECT_TRUE(Contains(f.ui.progress, "SS Stress (i=2) = "));
     EXPECT_FALSE(Contains(f.ui.progress, "SS Stress (i=3)"));
@@ -415,9 +415,9 @@ TEST(OndarLoading, ProgressLinesAndHistory) {
 TEST(OndarLoading, ZeroDivisorEndsTheRunWithAnError) {
     RetreatFixture f;
     f.ws.OndarWork = ReferenceRetreat();
-    ASSERT_TRUE(OndarLoadModelInputs(f.ws));
+    ASSERT_TRUE(OndarLoadModelInputs(f.ws.ondarRun()));
     f.ws.Ondar.CrosscutAngleRad = 0;  // past the checks
-    EXPECT_THROW(OndarCalculate(f.ws, 0), std::runtime_error);
+    EXPECT_THROW(OndarCalculate(f.ws.ondarRun(), 0), std::runtime_error);
 }
 
 // The same project in metric units gives the same factors and its results in
@@ -438,12 +438,12 @@ TEST(OndarUnits, MetricProjectMatchesItsEnglishTwin) {
     m.ws.Header.UnitSystem = Metric;
     m.ws.OndarWork = metric;
     m.ws.Run.avgMultiSeamStress = 120;
-    OndarToEnglishUnits(m.ws);
+    OndarToEnglishUnits(m.ws.ondarRun());
     m.ws.Header.UnitSystem = English;
-    ASSERT_TRUE(OndarLoadModelInputs(m.ws));
-    OndarCalculate(m.ws, 0);
+    ASSERT_TRUE(OndarLoadModelInputs(m.ws.ondarRun()));
+    OndarCalculate(m.ws.ondarRun(), 0);
     m.ws.Header.UnitSystem = Metric;
-    OndarToProjectUnits(m.ws);
+    OndarToProjectUnits(m.ws.ondarRun());
 
     const OndarModelState& a = e.ws.Ondar;
     const OndarModelState& b = m.ws.Ondar;

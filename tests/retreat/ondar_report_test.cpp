@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/text_format.h"
+#include "base/text_format.h"
 #include "ondar_test_case.h"
 #include "project/project_records.h"
 #include "project/units.h"
@@ -24,7 +24,7 @@ std::string StabilityPage(RetreatFixture& f, const OndarParams& p, double sfms) 
     f.Run(p, 100);
     f.ws.Ondar.OndarSFMS[1] = sfms;
     f.ws.Ondar.OndarSFMS[2] = sfms;
-    OndarReportStabilityFactors(f.ws);
+    OndarReportStabilityFactors(f.ws.ondarRun());
     return f.ws.OutBuf[2];
 }
 
@@ -257,14 +257,14 @@ TEST(OndarReport, MetricWarningsCompareTheProjectValues) {
         f.ws.Header.UnitSystem = Metric;
         f.ws.OndarWork = p;
         f.ws.Run.avgMultiSeamStress = 100;
-        OndarToEnglishUnits(f.ws);
+        OndarToEnglishUnits(f.ws.ondarRun());
         f.ws.Header.UnitSystem = English;
-        EXPECT_TRUE(OndarLoadModelInputs(f.ws));
-        OndarCalculate(f.ws, 0);
+        EXPECT_TRUE(OndarLoadModelInputs(f.ws.ondarRun()));
+        OndarCalculate(f.ws.ondarRun(), 0);
         f.ws.Header.UnitSystem = Metric;
-        OndarToProjectUnits(f.ws);
+        OndarToProjectUnits(f.ws.ondarRun());
         f.ws.Ondar.OndarSFMS[1] = f.ws.Ondar.OndarSFMS[2] = 2.5;
-        OndarReportStabilityFactors(f.ws);
+        OndarReportStabilityFactors(f.ws.ondarRun());
         return Warnings(f.ws.OutBuf[2], Metric);
     };
     EXPECT_EQ(metricPage(25.45, 6.21), std::vector<int>{});
@@ -297,8 +297,8 @@ TEST(OndarReport, OutputUnitsAreSetOnce) {
         f.ws.Options.OndarOutputStrUnits = c.stressOption;
         f.Run(RetreatWithSideGobs(3));
         const OndarModelState before = f.ws.Ondar;
-        OndarWriteReport(f.ws);
-        OndarSetReportUnits(f.ws);  // a second call converts nothing
+        OndarWriteReport(f.ws.ondarRun());
+        OndarSetReportUnits(f.ws.ondarRun());  // a second call converts nothing
         const OndarModelState& o = f.ws.Ondar;
         EXPECT_EQ(o.LoadLabel, c.load);
         EXPECT_EQ(o.StressLabel, c.stress);
@@ -323,7 +323,7 @@ TEST(OndarReport, StrengthOf60FtSquarePillarsInPsi) {
     p.NumberOfEntries = 3;
     p.EntryCenters = {0, 70, 70};
     f.Run(p);
-    OndarWriteReport(f.ws);
+    OndarWriteReport(f.ws.ondarRun());
     EXPECT_TRUE(Contains(f.ws.OutBuf[4], "     1      3.60E+03       2520.00      1.31E+09" + CRLF))
         << f.ws.OutBuf[4];
     EXPECT_TRUE(Contains(f.ws.OutBuf[4], "     2         70.00         60.00         60.00" + CRLF));
@@ -336,13 +336,13 @@ TEST(OndarReport, AMZPageInMetricUnits) {
     ConvertOndarUnits(p, UnitDirection::ToMetric);
     f.ws.Header.UnitSystem = Metric;
     f.ws.OndarWork = p;
-    OndarToEnglishUnits(f.ws);
+    OndarToEnglishUnits(f.ws.ondarRun());
     f.ws.Header.UnitSystem = English;
-    ASSERT_TRUE(OndarLoadModelInputs(f.ws));
-    OndarCalculate(f.ws, 0);
+    ASSERT_TRUE(OndarLoadModelInputs(f.ws.ondarRun()));
+    OndarCalculate(f.ws.ondarRun(), 0);
     f.ws.Header.UnitSystem = Metric;
-    OndarToProjectUnits(f.ws);
-    OndarWriteReport(f.ws);
+    OndarToProjectUnits(f.ws.ondarRun());
+    OndarWriteReport(f.ws.ondarRun());
     const std::string& page = f.ws.OutBuf[3];
     EXPECT_TRUE(Contains(page, "AMZ Width..............................................121.9 (m)" + CRLF))
         << page;
@@ -362,7 +362,7 @@ TEST(OndarReport, AMZPageInMetricUnits) {
 TEST(OndarReport, AMZPageKeepsBothBlankLinesWithoutAbutments) {
     RetreatFixture f;
     f.Run(ReferenceRetreat());
-    OndarWriteReport(f.ws);
+    OndarWriteReport(f.ws.ondarRun());
     const std::string& page = f.ws.OutBuf[3];
     const std::string tributary = "Tributary Area Load on AMZ.............................";
     const auto at = page.find(tributary);
@@ -379,7 +379,7 @@ TEST(OndarReport, LeavePillarTableFollowsTheRowFlags) {
     p.LeaveRowD = 1;
     p.RowDPillarWidth = 40;
     f.Run(p);
-    OndarWriteReport(f.ws);
+    OndarWriteReport(f.ws.ondarRun());
     const std::string& page = f.ws.OutBuf[6];
     const std::string units = "            (psi)           (lbs)       (lbs)       (lbs)";
     EXPECT_TRUE(Contains(page, CRLF + CRLF + "[LEAVE PILLAR PARAMETERS]" + CRLF)) << page;
@@ -392,7 +392,7 @@ TEST(OndarReport, LeavePillarTableFollowsTheRowFlags) {
 TEST(OndarReport, BarrierAndRemnantPages) {
     RetreatFixture none;
     none.Run(RetreatWithSideGobs(1));
-    OndarWriteReport(none.ws);
+    OndarWriteReport(none.ws.ondarRun());
     EXPECT_EQ(none.ws.OutBuf[5],
               "[BARRIER PILLAR PARAMETERS]" + CRLF + CRLF + "***none***" + CRLF + CRLF + CRLF);
     EXPECT_EQ(none.ws.OutBuf[6], "[REMNANT PILLAR AND LEAVE PILLAR PARAMETERS]" + CRLF + CRLF + "***none***" +
@@ -403,7 +403,7 @@ TEST(OndarReport, BarrierAndRemnantPages) {
     p.LeaveRowC = 1;
     p.RowCPillarWidth = 50;
     f.Run(p);
-    OndarWriteReport(f.ws);
+    OndarWriteReport(f.ws.ondarRun());
     const std::string& barriers = f.ws.OutBuf[5];
     EXPECT_TRUE(Contains(barriers, "First         60.00        4741.71") &&
                 Contains(barriers, "Second        60.00"))

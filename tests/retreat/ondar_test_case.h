@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "analysis/recording_user_interface.h"
-#include "project/workspace.h"
+#include "analysis/workspace.h"
+#include "base/recording_user_interface.h"
 #include "retreat/ondar_model.h"
 
 namespace vesk::test {
@@ -56,8 +56,8 @@ struct RetreatFixture {
     void Run(const OndarParams& params, float multiSeamStress = 0) {
         ws.OndarWork = params;
         ws.Run.avgMultiSeamStress = multiSeamStress;
-        ASSERT_TRUE(OndarLoadModelInputs(ws)) << LastMessage();
-        OndarCalculate(ws, 0);
+        ASSERT_TRUE(OndarLoadModelInputs(ws.ondarRun())) << LastMessage();
+        OndarCalculate(ws.ondarRun(), 0);
     }
 
     std::string LastMessage() const { return ui.messages.empty() ? "" : ui.messages.back().prompt; }

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <string>
 
-#include "analysis/recording_user_interface.h"
-#include "project/workspace.h"
+#include "analysis/workspace.h"
+#include "base/recording_user_interface.h"
 #include "stresslink/solver_files.h"
 #include "stresslink/solver_model_builder.h"
 #include "stresslink/solver_results.h"
@@ -37,7 +37,8 @@ TEST(SolverFilePathTest, FolderByOptionAndBaseNameOfTheProject) {
     };
     for (const auto& f : folders) {
         ws.Options.iOptDir = f.option;
-        EXPECT_EQ(SolverFilePath(ws, ".in2"), f.path) << "iOptDir " << f.option;
+        EXPECT_EQ(SolverFilePath(ws.Options, ws.Paths, ws.Header.ProjectFileName, ".in2"), f.path)
+            << "iOptDir " << f.option;
     }
 
     const struct {
@@ -56,7 +57,7 @@ TEST(SolverFilePathTest, FolderByOptionAndBaseNameOfTheProject) {
 
     ws.Options.iOptDir = 1;
     ws.Header.ProjectFileName = "Untitled";
-    EXPECT_EQ(SolverFilePath(ws, ".vk1"), "/tmp/Untitled.vk1");
+    EXPECT_EQ(SolverFilePath(ws.Options, ws.Paths, ws.Header.ProjectFileName, ".vk1"), "/tmp/Untitled.vk1");
 }
 
 int32_t Status0(const char*) {
@@ -93,7 +94,7 @@ TEST(RunSolverTest, StatusesBecomeTheProgramsMessages) {
         RecordingUserInterface ui;
         Workspace ws(ui);
         ws.Solver.useEntryPoint(c.entry);
-        EXPECT_EQ(RunSolver(ws, "/tmp/x.in2", SolverCallerMainMenu), c.ok);
+        EXPECT_EQ(RunSolver(ws.stressLink(), "/tmp/x.in2", SolverCallerMainMenu), c.ok);
         if (c.message == nullptr) {
             EXPECT_TRUE(ui.messages.empty());
         } else {
@@ -135,7 +136,7 @@ TEST(RunSolverTest, TheLibraryIsFoundBesideTheProgramAndItsAbsenceReported) {
         RecordingUserInterface ui;
         Workspace ws(ui);
         ws.Solver = SolverLibrary(empty.path().string() + "/");
-        EXPECT_FALSE(RunSolver(ws, "/tmp/x.in2", SolverCallerMainMenu));
+        EXPECT_FALSE(RunSolver(ws.stressLink(), "/tmp/x.in2", SolverCallerMainMenu));
         ASSERT_EQ(ui.messages.size(), 1u);
         EXPECT_EQ(
             ui.messages[0].prompt.rfind(
@@ -204,7 +205,7 @@ TEST_F(ResultReaderTest, StressProfilesOfBothSeams) {
     test::CommaLocale comma;
     test::WriteTextFile(dir.file("Mine.dat"), DatFile(3));
     std::string error;
-    ASSERT_TRUE(ReadStressProfiles(ws, error)) << error;
+    ASSERT_TRUE(ReadStressProfiles(ws.stressLink(), error)) << error;
     const GraphData& g = ws.Graph;
     ASSERT_EQ(g.ProfileRowsA.size(), 4u);
     ASSERT_EQ(g.ProfileRowsB.size(), 4u);
@@ -216,7 +217,7 @@ TEST_F(ResultReaderTest, StressProfilesOfBothSeams) {
     EXPECT_FLOAT_EQ(g.ProfileX[3], 6);
 
     test::WriteTextFile(dir.file("Mine.dat"), DatFile(2));  // seam 2 one row short
-    EXPECT_FALSE(ReadStressProfiles(ws, error));
+    EXPECT_FALSE(ReadStressProfiles(ws.stressLink(), error));
     EXPECT_EQ(error, "Input past end of file");
 }
 
@@ -224,7 +225,7 @@ TEST_F(ResultReaderTest, CriticalProfileOfTheCriticalSeam) {
     test::WriteTextFile(dir.file("Mine.vk2"),
                         "       100.25,        200.5\r\n  101,  -3e+02\r\n  102,  0\r\n");
     std::string error;
-    ASSERT_TRUE(ReadCriticalProfile(ws, error)) << error;
+    ASSERT_TRUE(ReadCriticalProfile(ws.stressLink(), error)) << error;
     ASSERT_EQ(ws.Graph.ProfilePairs.size(), 4u);
     EXPECT_FLOAT_EQ(ws.Graph.ProfilePairs[1][1], 100.25f);
     EXPECT_FLOAT_EQ(ws.Graph.ProfilePairs[1][2], 200.5f);
@@ -232,9 +233,9 @@ TEST_F(ResultReaderTest, CriticalProfileOfTheCriticalSeam) {
     EXPECT_FLOAT_EQ(ws.Graph.ProfileX[2], 4);
 
     test::WriteTextFile(dir.file("Mine.vk2"), "100, 200\n101, x\n102, 0\n");
-    EXPECT_FALSE(ReadCriticalProfile(ws, error));
+    EXPECT_FALSE(ReadCriticalProfile(ws.stressLink(), error));
     ws.Header.ProjectFileName = "/somewhere/Other.VSK";
-    EXPECT_FALSE(ReadCriticalProfile(ws, error));
+    EXPECT_FALSE(ReadCriticalProfile(ws.stressLink(), error));
     EXPECT_NE(error.find("File not found"), std::string::npos);
 }
 
@@ -251,16 +252,18 @@ TEST_F(ResultReaderTest, ResultFilesOfTheSolverLibraryReadBack) {
     ws.KavoWork.NumberOfEntries = 3;
     ws.KavoWork.EntryCenters = {0, 80, 80, 0, 0, 0};
     ws.Options.CellSizeEnglish = 4;
-    ASSERT_TRUE(BuildSolverModel(ws));
-    const std::string input = SolverFilePath(ws, ".in2");
-    ASSERT_TRUE(WriteSolverInput(ws, input));
-    ASSERT_TRUE(RunSolver(ws, input, SolverCallerMainMenu))
+    ASSERT_TRUE(BuildSolverModel(ws.stressLink()));
+    const std::string input = SolverFilePath(ws.Options, ws.Paths, ws.Header.ProjectFileName, ".in2");
+    ASSERT_TRUE(WriteSolverInput(ws.stressLink(), input));
+    ASSERT_TRUE(RunSolver(ws.stressLink(), input, SolverCallerMainMenu))
         << (ui.messages.empty() ? "" : ui.messages[0].prompt);
 
     float single = 0, induced = 0;
     std::string error;
-    ASSERT_TRUE(ReadCriticalStresses(SolverFilePath(ws, ".vk1"), single, induced, error)) << error;
-    ASSERT_TRUE(ReadStressProfiles(ws, error)) << error;
+    ASSERT_TRUE(ReadCriticalStresses(SolverFilePath(ws.Options, ws.Paths, ws.Header.ProjectFileName, ".vk1"),
+                                     single, induced, error))
+        << error;
+    ASSERT_TRUE(ReadStressProfiles(ws.stressLink(), error)) << error;
     const int n = ws.Model.ElementCount;
     const size_t critical = static_cast<size_t>(ws.Model.CriticalElement);
     ASSERT_EQ(ws.Graph.ProfileRowsA.size(), static_cast<size_t>(n) + 1);
@@ -272,7 +275,7 @@ TEST_F(ResultReaderTest, ResultFilesOfTheSolverLibraryReadBack) {
     EXPECT_NEAR(row[5], induced, std::abs(induced) * 1e-4 + 1e-3);
     EXPECT_GT(row[4], 0);  // the critical element lies in a pillar
 
-    ASSERT_TRUE(ReadCriticalProfile(ws, error)) << error;
+    ASSERT_TRUE(ReadCriticalProfile(ws.stressLink(), error)) << error;
     ASSERT_EQ(ws.Graph.ProfilePairs.size(), static_cast<size_t>(n) + 1);
     // .vk2: element stress of the critical seam, as in the .dat rows.
     for (size_t i : {size_t{1}, critical, static_cast<size_t>(n)})

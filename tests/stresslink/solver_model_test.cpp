@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "analysis/recording_user_interface.h"
-#include "project/workspace.h"
+#include "analysis/workspace.h"
+#include "base/recording_user_interface.h"
 #include "stresslink/solver_model_builder.h"
 #include "support/test_support.h"
 
@@ -64,7 +64,7 @@ TEST_F(SolverModelTest, MarginsCellSizeAndElementCounts) {
         ws.VeskWork.GobWidth = c.gob;
         ws.KavoWork.EntryWidth = c.entryWidth;
         ws.Options.CellSizeEnglish = c.cellSetting;
-        ASSERT_TRUE(BuildSolverModel(ws));
+        ASSERT_TRUE(BuildSolverModel(ws.stressLink()));
         EXPECT_FLOAT_EQ(ws.Model.GridWidth, c.gridWidth);
         EXPECT_FLOAT_EQ(ws.Model.ElementWidth, c.elementWidth);
         EXPECT_EQ(ws.Model.ElementCount, c.n);
@@ -80,7 +80,7 @@ TEST_F(SolverModelTest, MarginsCellSizeAndElementCounts) {
 }
 
 TEST_F(SolverModelTest, GobEdgesAndCrosscutAnchoredAtTheGob) {
-    ASSERT_TRUE(BuildSolverModel(ws));
+    ASSERT_TRUE(BuildSolverModel(ws.stressLink()));
     // The previous seam lies below: row 2. Gob from element 101 to 250, with
     // an opening at each of its edges.
     const std::string& previous = ws.Model.GridCodes[1];
@@ -107,7 +107,7 @@ TEST_F(SolverModelTest, WholeRowsOfACoarseGrid) {
     // 20 ft cells: a 20 ft entry is one element, half of it rounds to 0
     // (halves go to even), an 80 ft pillar is four elements.
     ws.Options.CellSizeEnglish = 20;
-    ASSERT_TRUE(BuildSolverModel(ws));
+    ASSERT_TRUE(BuildSolverModel(ws.stressLink()));
     ASSERT_EQ(ws.Model.ElementCount, 35);
     EXPECT_EQ(ws.Model.HalfEntryElements, 0);
     EXPECT_EQ(ws.Model.CriticalElement, 10);
@@ -121,7 +121,7 @@ TEST_F(SolverModelTest, RemnantLayoutAnchorsAtTheRemnantsEastEdge) {
     ws.VeskWork.RemnantWidth = 60;
     ws.VeskWork.GobWidth2 = 100;
     ws.VeskWork.GobWidth = 0;  // not used by this layout
-    ASSERT_TRUE(BuildSolverModel(ws));
+    ASSERT_TRUE(BuildSolverModel(ws.stressLink()));
     // Margin = interburden raised to 200 ft; 100 + 200 + 60 + 100 + 200.
     EXPECT_FLOAT_EQ(ws.Model.GridWidth, 660);
     ASSERT_EQ(ws.Model.ElementCount, 330);
@@ -136,7 +136,7 @@ TEST_F(SolverModelTest, RemnantLayoutAnchorsAtTheRemnantsEastEdge) {
 }
 
 TEST_F(SolverModelTest, SeamArrangementFollowsTheVerticalPosition) {
-    ASSERT_TRUE(BuildSolverModel(ws));
+    ASSERT_TRUE(BuildSolverModel(ws.stressLink()));
     EXPECT_EQ(ws.Model.ActiveSeam, 1);
     EXPECT_EQ(ws.Model.CriticalSeam, 1);
     EXPECT_FLOAT_EQ(ws.Model.SeamDepth[1], 500);
@@ -147,7 +147,7 @@ TEST_F(SolverModelTest, SeamArrangementFollowsTheVerticalPosition) {
     EXPECT_FLOAT_EQ(ws.Model.SeamExtractionRatio[2], 0);
 
     ws.VeskWork.VerticalPosition = 1;
-    ASSERT_TRUE(BuildSolverModel(ws));
+    ASSERT_TRUE(BuildSolverModel(ws.stressLink()));
     EXPECT_EQ(ws.Model.ActiveSeam, 2);
     EXPECT_EQ(ws.Model.PreviousSeam, 1);
     EXPECT_EQ(ws.Model.CriticalSeam, 2);
@@ -167,7 +167,7 @@ TEST_F(SolverModelTest, ExtractionRatioAndDivisorOfBothMethods) {
     ws.KavoWork.NumberOfEntries = 3;
     ws.KavoWork.EntryCenters[1] = 100;
     ws.KavoWork.EntryCenters[2] = 60;
-    ASSERT_TRUE(BuildSolverModel(ws));
+    ASSERT_TRUE(BuildSolverModel(ws.stressLink()));
     EXPECT_FLOAT_EQ(ws.Model.ActiveExtractionRatio, 2 * 20.0f / 160);
     EXPECT_FLOAT_EQ(ws.Run.StressAdjustDivisor, 0.75f);
 
@@ -180,7 +180,7 @@ TEST_F(SolverModelTest, ExtractionRatioAndDivisorOfBothMethods) {
     ws.OndarWork.NumberOfEntries = 3;
     ws.OndarWork.EntryCenters[1] = 50;
     ws.OndarWork.EntryCenters[2] = 100;
-    ASSERT_TRUE(BuildSolverModel(ws));
+    ASSERT_TRUE(BuildSolverModel(ws.stressLink()));
     EXPECT_FLOAT_EQ(ws.Model.ActiveExtractionRatio, 0.4f);
     EXPECT_FLOAT_EQ(ws.Run.StressAdjustDivisor, 0.6f);
     EXPECT_FLOAT_EQ(ws.Model.SeamDepth[1], 600);
@@ -239,7 +239,7 @@ TEST_F(SolverModelTest, GridGenerationErrorsStopTheModel) {
         w.KavoWork = ws.KavoWork;
         w.Options = ws.Options;
         c.setup(w);
-        EXPECT_FALSE(BuildSolverModel(w));
+        EXPECT_FALSE(BuildSolverModel(w.stressLink()));
         ASSERT_EQ(caseUi.messages.size(), 1u);
         EXPECT_EQ(caseUi.messages[0].prompt, c.message);
         EXPECT_EQ(caseUi.messages[0].title, "");
@@ -256,7 +256,7 @@ TEST_F(SolverModelTest, MetricUnitsUseTheMetricCellAndMargin) {
     ws.KavoWork.EntryWidth = 6;
     ws.KavoWork.CrosscutSpacing = 30;
     ws.KavoWork.EntryCenters[1] = 25;
-    ASSERT_TRUE(BuildSolverModel(ws));
+    ASSERT_TRUE(BuildSolverModel(ws.stressLink()));
     EXPECT_FLOAT_EQ(ws.Model.GridWidth, 240);
     EXPECT_FLOAT_EQ(ws.Model.ElementWidth, 0.5f);
     EXPECT_FLOAT_EQ(ws.Options.CellSizeMetric, 0.5f);
@@ -264,7 +264,7 @@ TEST_F(SolverModelTest, MetricUnitsUseTheMetricCellAndMargin) {
     EXPECT_EQ(ws.Model.MarginElements, 140);
 
     ws.VeskWork.GobWidth = 560;  // 700 m: the cell doubles
-    ASSERT_TRUE(BuildSolverModel(ws));
+    ASSERT_TRUE(BuildSolverModel(ws.stressLink()));
     EXPECT_FLOAT_EQ(ws.Model.ElementWidth, 1.0f);
     EXPECT_EQ(ws.Model.ElementCount, 700);
 }
@@ -272,22 +272,22 @@ TEST_F(SolverModelTest, MetricUnitsUseTheMetricCellAndMargin) {
 TEST_F(SolverModelTest, InputFileLayoutUnderAnyLocale) {
     test::TempDir dir;
     test::CommaLocale comma;
-    ASSERT_TRUE(BuildSolverModel(ws));
+    ASSERT_TRUE(BuildSolverModel(ws.stressLink()));
     const std::string path = dir.file("Mine.in2");
-    ASSERT_TRUE(WriteSolverInput(ws, path));
+    ASSERT_TRUE(WriteSolverInput(ws.stressLink(), path));
     const std::string text = test::ReadTextFile(path);
     const std::string expected =
         "1,0.25,0,2,350,500,550,8,6,95,1\n" + ws.Model.GridCodes[0] + "\n" + ws.Model.GridCodes[1] + "\n\n";
     EXPECT_EQ(text, expected);
-    EXPECT_EQ(SolverInputHeader(ws), "1,0.25,0,2,350,500,550,8,6,95,1");
+    EXPECT_EQ(SolverInputHeader(ws.stressLink()), "1,0.25,0,2,350,500,550,8,6,95,1");
 
     // Fractions keep their digits, in plain decimal form.
     ws.KavoWork.DepthOfCover = 512.75f;
     ws.KavoWork.EntryCenters[1] = 75;
-    ASSERT_TRUE(BuildSolverModel(ws));
-    EXPECT_EQ(SolverInputHeader(ws), "1,0.26666668,0,2,350,512.75,562.75,8,6,95,1");
+    ASSERT_TRUE(BuildSolverModel(ws.stressLink()));
+    EXPECT_EQ(SolverInputHeader(ws.stressLink()), "1,0.26666668,0,2,350,512.75,562.75,8,6,95,1");
 
-    EXPECT_FALSE(WriteSolverInput(ws, dir.file("no-such-folder/Mine.in2")));
+    EXPECT_FALSE(WriteSolverInput(ws.stressLink(), dir.file("no-such-folder/Mine.in2")));
 }
 
 }  // namespace

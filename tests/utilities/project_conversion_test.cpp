@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "analysis/recording_user_interface.h"
-#include "analysis/text_format.h"
+#include "analysis/workspace.h"
+#include "base/recording_user_interface.h"
+#include "base/text_format.h"
 #include "project/project_state.h"
-#include "project/workspace.h"
 
 namespace vesk {
 namespace {

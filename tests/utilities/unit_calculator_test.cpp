@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/text_format.h"
+#include "base/text_format.h"
 
 namespace vesk {
 namespace {

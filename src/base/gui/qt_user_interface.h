@@ -3,8 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "analysis/user_interface.h"
-
+#include "base/user_interface.h"
 
 namespace vesk {
 

@@ -1,4 +1,4 @@
-#include "analysis/main_window.h"
+#include "app/main_window.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -12,11 +12,11 @@
 #include <QVBoxLayout>
 
 #include "analysis/calculation_driver.h"
-#include "analysis/messages.h"
-#include "analysis/results_window.h"
+#include "analysis/gui/results_window.h"
+#include "analysis/parameter_sweep.h"
+#include "base/messages.h"
 #include "graphs/graph_kinds.h"
-#include "graphs/graph_window.h"
-#include "interaction/parameter_sweep.h"
+#include "graphs/gui/graph_window.h"
 #include "project/data_folders.h"
 #include "project/startup.h"
 
@@ -35,10 +35,11 @@ MainWindow::~MainWindow() = default;
 
 FileCommandHooks MainWindow::hooks() {
     FileCommandHooks h = SettingsFileHooks();
-    h.ChooseSavePath = [this](Workspace& ws, std::string& path) {
+    h.ChooseSavePath = [this](ProjectSession& ws, std::string& path) {
         const QString ext = QString::fromStdString(ws.Options.FileExtension);
         const QString chosen = QFileDialog::getSaveFileName(
-            this, "Save As", QString::fromStdString(path.empty() || path == UntitledFileName ? ws.Options.DataPath : path),
+            this, "Save As",
+            QString::fromStdString(path.empty() || path == UntitledFileName ? ws.Options.DataPath : path),
             QString("VESK Files (*.%1);;All Files (*)").arg(ext));
         if (chosen.isEmpty()) return false;
         path = chosen.toStdString();
@@ -95,7 +96,8 @@ void MainWindow::buildMenus() {
     output->addAction("&Calculate Stability Factors...", this, &MainWindow::calculate);
     QMenu* graph = output->addMenu("Graph");
     for (int kind = 0; kind < GraphKindCount; ++kind) {
-        graph->addAction(QString::fromStdString(GraphKindNames[kind]), this, [this, kind] { showGraph(kind); });
+        graph->addAction(QString::fromStdString(GraphKindNames[kind]), this,
+                         [this, kind] { showGraph(kind); });
     }
 
     QMenu* utilities = menuBar()->addMenu("&Utilities");
@@ -116,7 +118,8 @@ void MainWindow::buildMenus() {
     for (QAction* a : {clear, historyToggle_, historyCopy_}) a->setEnabled(historyOn);
 
     menuBar()->addMenu("&Help")->addAction("&About Vesk", this, [this] {
-        ShowMessage(workspace_, "Vesk: multiple-seam pillar stability for underground coal mines.");
+        ShowMessage(workspace_.messenger(),
+                    "Vesk: multiple-seam pillar stability for underground coal mines.");
     });
     refreshRecentFiles();
 }
@@ -128,7 +131,9 @@ void MainWindow::startProjects(const std::string& commandLine) {
     refreshHistory();
 }
 
-void MainWindow::refreshCaption() { setWindowTitle(QString::fromStdString(MainWindowCaption(workspace_, "Vesk"))); }
+void MainWindow::refreshCaption() {
+    setWindowTitle(QString::fromStdString(MainWindowCaption(workspace_, "Vesk")));
+}
 
 void MainWindow::refreshHistory() {
     history_->setPlainText(QString::fromStdString(workspace_.History.Text).remove('\r'));
@@ -165,8 +170,9 @@ bool MainWindow::openProject(const QString& path) {
 
 void MainWindow::openWithDialog() {
     const QString ext = QString::fromStdString(workspace_.Options.FileExtension);
-    const QString path = QFileDialog::getOpenFileName(this, "Open", QString::fromStdString(workspace_.Options.DataPath),
-                                                      QString("VESK Files (*.%1);;All Files (*)").arg(ext));
+    const QString path =
+        QFileDialog::getOpenFileName(this, "Open", QString::fromStdString(workspace_.Options.DataPath),
+                                     QString("VESK Files (*.%1);;All Files (*)").arg(ext));
     if (!path.isEmpty()) openProject(path);
 }
 
@@ -196,8 +202,9 @@ void MainWindow::showResults() {
     const bool retreat = workspace_.VeskWork.ActiveMiningMode == 1;
     auto* window = new ResultsWindow(workspace_, retreat ? "Ondar Results" : KavoResultsCaption, this);
     connect(window, &ResultsWindow::graphRequested, this, [this, window](int kind) {
-        const GraphRunResult result =
-            RunGraphFromResults(workspace_, kind, workspace_.VeskWork.ActiveMiningMode == 1 ? "frmResTxtPltOndar" : "frmResTxtPltKavo");
+        const GraphRunResult result = RunGraphFromResults(
+            workspace_, kind,
+            workspace_.VeskWork.ActiveMiningMode == 1 ? "frmResTxtPltOndar" : "frmResTxtPltKavo");
         refreshHistory();
         if (result.ok()) (new GraphWindow(workspace_, window))->show();
     });
@@ -214,7 +221,8 @@ void MainWindow::showGraph(int kind) {
     progress_->hide();
     setEnabled(true);
     refreshHistory();
-    if (result.Status == GraphRunStatus::Failed && !result.Error.empty()) ShowMessage(workspace_, result.Error);
+    if (result.Status == GraphRunStatus::Failed && !result.Error.empty())
+        ShowMessage(workspace_.messenger(), result.Error);
     if (result.ok()) (new GraphWindow(workspace_, this))->show();
 }
 

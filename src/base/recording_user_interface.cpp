@@ -1,4 +1,4 @@
-#include "analysis/recording_user_interface.h"
+#include "base/recording_user_interface.h"
 
 #include <iostream>
 
@@ -18,6 +18,8 @@ MessageAnswer RecordingUserInterface::showMessage(const MessageRequest& request)
     return request.defaultAnswer;
 }
 
-void RecordingUserInterface::appendProgress(std::string_view text) { progress.append(text); }
+void RecordingUserInterface::appendProgress(std::string_view text) {
+    progress.append(text);
+}
 
 }  // namespace vesk

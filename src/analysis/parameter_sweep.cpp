@@ -1,22 +1,26 @@
-#include "interaction/parameter_sweep.h"
+#include "analysis/parameter_sweep.h"
 
 #include "analysis/calculation_driver.h"
-#include "analysis/messages.h"
-#include "analysis/text_format.h"
+#include "analysis/workspace.h"
+#include "base/messages.h"
+#include "base/text_format.h"
 #include "graphs/graph_kinds.h"
 #include "interaction/sweep_range.h"
 #include "project/units.h"
-#include "project/workspace.h"
 #include "stresslink/solver_results.h"
 
 namespace vesk {
 namespace {
 
-bool IsRoomAndPillar(const Workspace& ws) { return ws.VeskWork.ActiveMiningMode == 1; }
+bool IsRoomAndPillar(const Workspace& ws) {
+    return ws.VeskWork.ActiveMiningMode == 1;
+}
 
 // The second case (tailgate loading or retreat) is collected for longwall
 // always and for room and pillar when a retreat section exists.
-bool CollectsSecondCase(const Workspace& ws) { return !IsRoomAndPillar(ws) || ws.OndarWork.LoadingCondition > 0; }
+bool CollectsSecondCase(const Workspace& ws) {
+    return !IsRoomAndPillar(ws) || ws.OndarWork.LoadingCondition > 0;
+}
 
 float SweepBase(const Workspace& ws, int kind) {
     const bool depth = kind == 0 || kind == 2;
@@ -42,7 +46,9 @@ void CollectRow(Workspace& ws, int kind, std::array<float, 7>& row) {
     const InteractionResults& r = ws.Interaction;
     if (kind <= 1) {
         const bool metric = ws.Header.UnitSystem == 1;
-        auto length = [metric](float feet) { return metric ? static_cast<float>(feet / FeetPerMetre) : feet; };
+        auto length = [metric](float feet) {
+            return metric ? static_cast<float>(feet / FeetPerMetre) : feet;
+        };
         row[1] = length(r.CriticalInterburdenDev[1]);
         row[2] = length(r.CriticalInterburdenDev[2]);
         row[3] = length(r.CriticalInterburdenRet[1]);
@@ -70,13 +76,17 @@ void ClearGraphData(Workspace& ws) {
 }
 
 GraphRunResult RunSweep(Workspace& ws, int kind, bool showProgress) {
-    const SweepRange range = ComputeSweepRange(SweepBase(ws, kind), ws.Options.PlotRangeMin, ws.Options.PlotRangeMax);
+    const SweepRange range =
+        ComputeSweepRange(SweepBase(ws, kind), ws.Options.PlotRangeMin, ws.Options.PlotRangeMax);
     GraphData& g = ws.Graph;
-    g.GraphTable.assign(static_cast<size_t>(std::max<int32_t>(range.TableRows, static_cast<int32_t>(range.Points.size()))) + 1,
-                        std::array<float, 7>{});
+    g.GraphTable.assign(
+        static_cast<size_t>(std::max<int32_t>(range.TableRows, static_cast<int32_t>(range.Points.size()))) +
+            1,
+        std::array<float, 7>{});
     if (showProgress) {
-        ws.Ui->appendProgress(std::string(CrLf) +
-                              (kind == 0 || kind == 2 ? "Solving for Overburden..." : "Solving for Crosscut Spacing..."));
+        ws.Ui->appendProgress(std::string(CrLf) + (kind == 0 || kind == 2
+                                                       ? "Solving for Overburden..."
+                                                       : "Solving for Crosscut Spacing..."));
     }
     for (float x : range.Points) {
         if (ws.Ui->cancelRequested()) {
@@ -107,7 +117,8 @@ GraphRunResult RunProfile(Workspace& ws, int kind, bool showProgress) {
         return {GraphRunStatus::Failed, "The stress model calculation failed"};
     }
     std::string error;
-    const bool read = kind >= 6 ? ReadCriticalProfile(ws, error) : ReadStressProfiles(ws, error);
+    const bool read =
+        kind >= 6 ? ReadCriticalProfile(ws.stressLink(), error) : ReadStressProfiles(ws.stressLink(), error);
     if (!read) {
         ClearGraphData(ws);
         return {GraphRunStatus::Failed, error};
@@ -132,7 +143,8 @@ void SeriesLabels(Workspace& ws, int kind, int method) {
     std::array<std::string, 4>& names = ws.Graph.SeriesNames;
     const bool roomAndPillar = method == 1;
     if (kind == 0 || kind == 1) {
-        names = {"Development", "Development with Extra Support", roomAndPillar ? "Retreat" : "Tailgate Loading",
+        names = {"Development", "Development with Extra Support",
+                 roomAndPillar ? "Retreat" : "Tailgate Loading",
                  roomAndPillar ? "Retreat with Extra Support" : "Tailgate Loading with Extra Support"};
     } else {
         names[0] = "Development";

@@ -1,4 +1,4 @@
-#include "analysis/results_window.h"
+#include "analysis/gui/results_window.h"
 
 #include <QComboBox>
 #include <QFontDatabase>
@@ -8,12 +8,13 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "analysis/workspace.h"
 #include "graphs/graph_kinds.h"
-#include "project/workspace.h"
 
 namespace vesk {
 
-ResultsWindow::ResultsWindow(Workspace& ws, const QString& caption, QWidget* owner) : QWidget(owner, Qt::Window) {
+ResultsWindow::ResultsWindow(Workspace& ws, const QString& caption, QWidget* owner)
+    : QWidget(owner, Qt::Window) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(caption);
     auto* layout = new QVBoxLayout(this);

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/user_interface.h"
+#include "base/user_interface.h"
 
 namespace vesk {
 

@@ -1,16 +1,16 @@
-#include "graphs/graph_window.h"
+#include "graphs/gui/graph_window.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
 #include <QMenuBar>
 
-#include "analysis/messages.h"
-#include "graphs/graph_chart_widget.h"
+#include "analysis/workspace.h"
+#include "base/messages.h"
 #include "graphs/graph_export.h"
 #include "graphs/graph_settings.h"
+#include "graphs/gui/graph_chart_widget.h"
 #include "graphs/plotted_series.h"
-#include "project/workspace.h"
 
 namespace vesk {
 
@@ -20,8 +20,8 @@ GraphWindow::GraphWindow(Workspace& ws, QWidget* owner) : QMainWindow(owner, Qt:
     chart_ = new GraphChartWidget(this);
     setCentralWidget(chart_);
     const int kind = ws.Graph.GraphKind;
-    PrepareGraphSettings(ws, kind);
-    chart_->showGraph(PlotSeries(ws), ws.Options, kind);
+    PrepareGraphSettings(ws.Options, ws.Graph, ws.Header.UnitSystem, kind);
+    chart_->showGraph(PlotSeries(ws.graphView()), ws.Options, kind);
 
     QMenu* file = menuBar()->addMenu("&File");
     file->addAction("Export", this, &GraphWindow::exportCurves);
@@ -33,14 +33,15 @@ GraphWindow::GraphWindow(Workspace& ws, QWidget* owner) : QMainWindow(owner, Qt:
 }
 
 void GraphWindow::exportCurves() {
-    const QString path = QFileDialog::getSaveFileName(this, "Export", QString::fromStdString(ws_.Options.DataPath),
-                                                      "Spreadsheet (*.xlsx);;CSV (*.csv)");
+    const QString path = QFileDialog::getSaveFileName(
+        this, "Export", QString::fromStdString(ws_.Options.DataPath), "Spreadsheet (*.xlsx);;CSV (*.csv)");
     if (path.isEmpty()) return;
-    const std::vector<PlottedSeries> series = PlotSeries(ws_);
+    const std::vector<PlottedSeries> series = PlotSeries(ws_.graphView());
     std::string error;
-    const bool ok = path.endsWith(".csv", Qt::CaseInsensitive) ? ExportGraphCsv(series, path.toStdString(), error)
-                                                                : ExportGraphXlsx(series, path.toStdString(), error);
-    ShowMessage(ws_, ok ? ExportedMessage(series.size()) : error);
+    const bool ok = path.endsWith(".csv", Qt::CaseInsensitive)
+                        ? ExportGraphCsv(series, path.toStdString(), error)
+                        : ExportGraphXlsx(series, path.toStdString(), error);
+    ShowMessage(ws_.messenger(), ok ? ExportedMessage(series.size()) : error);
 }
 
 }  // namespace vesk

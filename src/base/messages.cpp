@@ -1,13 +1,11 @@
-#include "analysis/messages.h"
-
-#include "project/workspace.h"
+#include "base/messages.h"
 
 namespace vesk {
 
-void AddHistory(Workspace& ws, const std::string& text) {
-    HistoryLog& log = ws.History;
-    log.Enabled = ws.Options.DisplayHistoryWin != 0;
-    log.MaxDisplaySize = ws.Options.MaxDisplaySize;
+void AddHistory(const Messenger& msg, const std::string& text) {
+    HistoryLog& log = msg.History;
+    log.Enabled = msg.DisplayHistoryWin != 0;
+    log.MaxDisplaySize = msg.MaxDisplaySize;
     if (!log.Enabled) return;
     if (static_cast<int>(log.Text.size()) >= log.MaxDisplaySize) {
         // Keep only the last two lines once the window has reached its size.
@@ -23,11 +21,11 @@ void AddHistory(Workspace& ws, const std::string& text) {
     log.Text += std::to_string(log.Counter) + ". " + text + CrLf;
 }
 
-MessageAnswer ShowMessage(Workspace& ws, const std::string& prompt, MessageButtons buttons, MessageIcon icon,
-                          const std::string& title, MessageAnswer defaultAnswer) {
-    AddHistory(ws, title.empty() ? "Message: " + prompt : title + ": " + prompt);
+MessageAnswer ShowMessage(const Messenger& msg, const std::string& prompt, MessageButtons buttons,
+                          MessageIcon icon, const std::string& title, MessageAnswer defaultAnswer) {
+    AddHistory(msg, title.empty() ? "Message: " + prompt : title + ": " + prompt);
     MessageRequest request{prompt, title, buttons, icon, defaultAnswer};
-    return ws.Ui->showMessage(request);
+    return msg.Ui.showMessage(request);
 }
 
 std::string TitlePrefix(int prefixNumber) {

@@ -2,9 +2,9 @@
 #include <QMainWindow>
 #include <memory>
 
-#include "analysis/qt_user_interface_gui.h"
+#include "analysis/workspace.h"
+#include "base/gui/qt_user_interface.h"
 #include "project/project_file.h"
-#include "project/workspace.h"
 
 class QAction;
 class QLabel;

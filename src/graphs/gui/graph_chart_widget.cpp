@@ -1,4 +1,4 @@
-#include "graphs/graph_chart_widget.h"
+#include "graphs/gui/graph_chart_widget.h"
 
 #include <QtCharts/QChart>
 #include <QtCharts/QLegendMarker>
@@ -14,13 +14,16 @@ namespace {
 
 // Series colours 1..6 of the design graphs.
 const QColor kSeriesColors[] = {QColor(0, 0, 255), QColor(205, 92, 92), QColor(0, 0, 0),
-                                QColor(0, 100, 0),  QColor(4, 0, 0),    QColor(5, 0, 0)};
+                                QColor(0, 100, 0), QColor(4, 0, 0),     QColor(5, 0, 0)};
 
 }  // namespace
 
-GraphChartWidget::GraphChartWidget(QWidget* parent) : QChartView(parent) { setRenderHint(QPainter::Antialiasing); }
+GraphChartWidget::GraphChartWidget(QWidget* parent) : QChartView(parent) {
+    setRenderHint(QPainter::Antialiasing);
+}
 
-void GraphChartWidget::showGraph(const std::vector<PlottedSeries>& series, const Settings& settings, int kind) {
+void GraphChartWidget::showGraph(const std::vector<PlottedSeries>& series, const Settings& settings,
+                                 int kind) {
     auto* chart = new QChart;
     chart->setTitle(QString::fromStdString(settings.GraphTitle));
     QFont titleFont = chart->titleFont();

@@ -1,11 +1,11 @@
-#include "analysis/qt_user_interface_gui.h"
+#include "base/gui/qt_user_interface.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 
-#include "analysis/messages.h"
+#include "base/messages.h"
 
 namespace vesk {
 namespace {
@@ -56,9 +56,10 @@ MessageAnswer AnswerOf(int button) {
 }  // namespace
 
 MessageAnswer QtUserInterface::showMessage(const MessageRequest& request) {
-    const QString title = QString::fromStdString(request.title.empty() ? std::string(ProgramTitle) : request.title);
-    QMessageBox box(IconOf(request.icon), title, QString::fromStdString(request.prompt), ButtonsOf(request.buttons),
-                    parent_);
+    const QString title =
+        QString::fromStdString(request.title.empty() ? std::string(ProgramTitle) : request.title);
+    QMessageBox box(IconOf(request.icon), title, QString::fromStdString(request.prompt),
+                    ButtonsOf(request.buttons), parent_);
     box.setDefaultButton(ButtonOf(request.defaultAnswer));
     return AnswerOf(box.exec());
 }
@@ -71,6 +72,8 @@ void QtUserInterface::appendProgress(std::string_view text) {
     progress_->verticalScrollBar()->setValue(progress_->verticalScrollBar()->maximum());
 }
 
-void QtUserInterface::processEvents() { QApplication::processEvents(); }
+void QtUserInterface::processEvents() {
+    QApplication::processEvents();
+}
 
 }  // namespace vesk
