@@ -1,0 +1,183 @@
+#include "app/help_window.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPointer>
+#include <QSplitter>
+#include <QStyle>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "app/help_pages.h"
+#include "app/toolbar_icons.h"
+
+namespace vesk {
+namespace {
+
+constexpr int kFileNameRole = Qt::UserRole;
+
+void FillPageList(QListWidget* list, const HelpPages& pages, const QStringList& files) {
+    list->clear();
+    for (const QString& f : files) {
+        auto* item = new QListWidgetItem(pages.title(f), list);
+        item->setData(kFileNameRole, f);
+    }
+}
+
+QStringList AllFiles(const HelpPages& pages) {
+    QStringList files;
+    for (const HelpPage& p : pages.pages()) files << p.fileName;
+    return files;
+}
+
+}  // namespace
+
+HelpWindow::HelpWindow(const QString& folder, QWidget* parent)
+    : QWidget(parent, Qt::Window), pages_(std::make_unique<HelpPages>(folder)) {
+    setWindowTitle(tr("Vesk Help"));
+    setWindowIcon(applicationIcon());
+
+    back_ = new QToolButton;
+    back_->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
+    back_->setToolTip(tr("Back"));
+    back_->setEnabled(false);
+    forward_ = new QToolButton;
+    forward_->setIcon(style()->standardIcon(QStyle::SP_ArrowForward));
+    forward_->setToolTip(tr("Forward"));
+    forward_->setEnabled(false);
+    searchBox_ = new QLineEdit;
+    searchBox_->setPlaceholderText(tr("Search the manual"));
+    searchBox_->setClearButtonEnabled(true);
+
+    contents_ = new QListWidget;
+    FillPageList(contents_, *pages_, AllFiles(*pages_));
+    hits_ = new QListWidget;
+
+    auto* side = new QWidget;
+    auto* sideLayout = new QVBoxLayout(side);
+    sideLayout->setContentsMargins(0, 0, 0, 0);
+    auto* navigation = new QHBoxLayout;
+    navigation->addWidget(back_);
+    navigation->addWidget(forward_);
+    navigation->addWidget(searchBox_, 1);
+    sideLayout->addLayout(navigation);
+    sideLayout->addWidget(new QLabel(tr("Contents")));
+    sideLayout->addWidget(contents_, 3);
+    sideLayout->addWidget(new QLabel(tr("Pages found")));
+    sideLayout->addWidget(hits_, 2);
+
+    browser_ = new QTextBrowser;
+    browser_->setSearchPaths({folder});
+    browser_->setOpenExternalLinks(true);
+
+    auto* splitter = new QSplitter;
+    splitter->addWidget(side);
+    splitter->addWidget(browser_);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({260, 640});
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(splitter);
+    resize(920, 640);
+
+    connect(back_, &QToolButton::clicked, browser_, &QTextBrowser::backward);
+    connect(forward_, &QToolButton::clicked, browser_, &QTextBrowser::forward);
+    connect(browser_, &QTextBrowser::backwardAvailable, back_, &QToolButton::setEnabled);
+    connect(browser_, &QTextBrowser::forwardAvailable, forward_, &QToolButton::setEnabled);
+    connect(browser_, &QTextBrowser::sourceChanged, this, &HelpWindow::syncContents);
+    connect(contents_, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem* item) { showTopic(item->data(kFileNameRole).toString()); });
+    connect(contents_, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { showTopic(item->data(kFileNameRole).toString()); });
+    connect(searchBox_, &QLineEdit::returnPressed, this, &HelpWindow::runSearch);
+    connect(searchBox_, &QLineEdit::textChanged, this, &HelpWindow::runSearch);
+    connect(hits_, &QListWidget::itemActivated, this, &HelpWindow::openHit);
+    connect(hits_, &QListWidget::itemClicked, this, &HelpWindow::openHit);
+}
+
+HelpWindow::~HelpWindow() = default;
+
+bool HelpWindow::showTopic(const QString& fileName) {
+    const bool known = !fileName.isEmpty() && pages_->contains(fileName);
+    const QString file = known ? fileName : QString(HelpPages::kContentsPage);
+    // A click and an activation of the same item must not stack the page twice.
+    if (currentTopic().compare(file, Qt::CaseInsensitive) == 0) return known;
+    browser_->setSource(QUrl::fromLocalFile(QDir(pages_->folder()).filePath(file)));
+    return known;
+}
+
+QString HelpWindow::currentTopic() const {
+    return QFileInfo(browser_->source().toLocalFile()).fileName();
+}
+
+QStringList HelpWindow::search(const QString& words) {
+    searchBox_->setText(words);
+    runSearch();
+    QStringList files;
+    for (int i = 0; i < hits_->count(); ++i) {
+        const QString file = hits_->item(i)->data(kFileNameRole).toString();
+        if (!file.isEmpty()) files << file;  // skips the "no page" line
+    }
+    return files;
+}
+
+void HelpWindow::runSearch() {
+    const QStringList found = pages_->find(searchBox_->text());
+    FillPageList(hits_, *pages_, found);
+    if (found.isEmpty() && !searchBox_->text().trimmed().isEmpty()) {
+        hits_->addItem(tr("No page holds all these words."));
+        hits_->item(0)->setFlags(Qt::NoItemFlags);
+    }
+}
+
+// Opens a hit and marks the first search word on it.
+void HelpWindow::openHit(QListWidgetItem* item) {
+    const QString file = item->data(kFileNameRole).toString();
+    if (file.isEmpty()) return;
+    showTopic(file);
+    const QStringList words = searchBox_->text().split(' ', Qt::SkipEmptyParts);
+    if (!words.isEmpty()) browser_->find(words.first());
+}
+
+void HelpWindow::syncContents() {
+    const QString topic = currentTopic();
+    for (int i = 0; i < contents_->count(); ++i) {
+        if (contents_->item(i)->data(kFileNameRole).toString().compare(topic, Qt::CaseInsensitive) == 0) {
+            contents_->setCurrentRow(i);
+            return;
+        }
+    }
+    contents_->clearSelection();
+}
+
+QString defaultHelpFolder() {
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("help"));
+}
+
+void showHelpTopic(const QString& topic) {
+    static QPointer<HelpWindow> window;
+    if (!window) {
+        const QString folder = defaultHelpFolder();
+        if (!QFileInfo::exists(QDir(folder).filePath(HelpPages::kContentsPage))) {
+            QMessageBox::warning(QApplication::activeWindow(), QStringLiteral("Vesk"),
+                                 QObject::tr("The help files were not found in %1").arg(folder));
+            return;
+        }
+        window = new HelpWindow(folder);
+        // The manual must not keep the program running once the main window closes.
+        window->setAttribute(Qt::WA_QuitOnClose, false);
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, window, &QObject::deleteLater);
+    }
+    window->showTopic(topic);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+}  // namespace vesk
