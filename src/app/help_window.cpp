@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -9,6 +10,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScreen>
 #include <QSplitter>
 #include <QStyle>
 #include <QTextBrowser>
@@ -59,6 +61,10 @@ HelpWindow::HelpWindow(const QString& folder, QWidget* parent)
     contents_ = new QListWidget;
     FillPageList(contents_, *pages_, AllFiles(*pages_));
     hits_ = new QListWidget;
+    for (QListWidget* list : {contents_, hits_}) {
+        list->setWordWrap(true);
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
 
     auto* side = new QWidget;
     auto* sideLayout = new QVBoxLayout(side);
@@ -76,15 +82,24 @@ HelpWindow::HelpWindow(const QString& folder, QWidget* parent)
     browser_ = new QTextBrowser;
     browser_->setSearchPaths({folder});
     browser_->setOpenExternalLinks(true);
+    // The pages link their style sheet for other browsers; this view takes it
+    // as the document default, which survives every page change.
+    QFile css(QDir(folder).filePath(QStringLiteral("manual.css")));
+    if (css.open(QIODevice::ReadOnly))
+        browser_->document()->setDefaultStyleSheet(QString::fromUtf8(css.readAll()));
 
     auto* splitter = new QSplitter;
     splitter->addWidget(side);
     splitter->addWidget(browser_);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({260, 640});
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(splitter);
-    resize(920, 640);
+    QSize size(960, 680);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        size = size.boundedTo(screen->availableGeometry().size() * 0.85);
+    }
+    resize(size);
+    splitter->setSizes({size.width() * 3 / 10, size.width() * 7 / 10});
 
     connect(back_, &QToolButton::clicked, browser_, &QTextBrowser::backward);
     connect(forward_, &QToolButton::clicked, browser_, &QTextBrowser::forward);
@@ -145,8 +160,9 @@ void HelpWindow::openHit(QListWidgetItem* item) {
     if (!words.isEmpty()) browser_->find(words.first());
 }
 
-void HelpWindow::syncContents() {
-    const QString topic = currentTopic();
+// Takes the page from the signal: source() may still name the previous one.
+void HelpWindow::syncContents(const QUrl& source) {
+    const QString topic = QFileInfo(source.toLocalFile()).fileName();
     for (int i = 0; i < contents_->count(); ++i) {
         if (contents_->item(i)->data(kFileNameRole).toString().compare(topic, Qt::CaseInsensitive) == 0) {
             contents_->setCurrentRow(i);

@@ -9,6 +9,7 @@ class QListWidget;
 class QListWidgetItem;
 class QTextBrowser;
 class QToolButton;
+class QUrl;
 
 namespace vesk {
 
@@ -33,7 +34,7 @@ public:
 private:
     void runSearch();
     void openHit(QListWidgetItem* item);
-    void syncContents();
+    void syncContents(const QUrl& source);
 
     std::unique_ptr<HelpPages> pages_;
     QListWidget* contents_ = nullptr;

@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QImage>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -34,6 +35,7 @@ TEST_F(PeripheryTest, HelpWindowOpensTheDialogTopicsAndFallsBackToTheContents) {
     HelpWindow window(defaultHelpFolder());
     auto* browser = window.findChild<QTextBrowser*>();
     ASSERT_NE(browser, nullptr);
+    auto* contents = window.findChild<QListWidget*>();
     const struct {
         const char* topic;
         const char* heading;
@@ -46,6 +48,8 @@ TEST_F(PeripheryTest, HelpWindowOpensTheDialogTopicsAndFallsBackToTheContents) {
         EXPECT_TRUE(window.showTopic(c.topic));
         EXPECT_EQ(window.currentTopic(), c.topic);
         EXPECT_TRUE(browser->toPlainText().contains(c.heading));
+        ASSERT_NE(contents->currentItem(), nullptr);
+        EXPECT_EQ(contents->currentItem()->text(), c.heading);  // the contents follow the page
     }
     EXPECT_TRUE(browser->isBackwardAvailable());
 

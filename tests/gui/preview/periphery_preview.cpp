@@ -1,5 +1,5 @@
 // A look at the periphery windows and icons under a display, for screenshots:
-//   periphery_preview --show-window help|about|disclaimer|reminder
+//   periphery_preview --show-window help [TOPIC [WORDS]] | about | disclaimer | reminder
 //   periphery_preview --contact-sheet OUT.png   (every icon at 16, 24 and 48 px)
 #include <QApplication>
 #include <QFont>
@@ -55,7 +55,13 @@ int main(int argc, char** argv) {
     if (at < 0 || at + 1 >= args.size()) return 2;
     const QString name = args[at + 1];
     if (name == QLatin1String("help")) {
+        // --show-window help [TOPIC [SEARCH WORDS]]
         vesk::showHelpTopic(args.size() > at + 2 ? args[at + 2] : QString());
+        if (args.size() > at + 3) {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (auto* help = qobject_cast<vesk::HelpWindow*>(w)) help->search(args[at + 3]);
+            }
+        }
         return app.exec();
     }
     std::unique_ptr<QDialog> dialog;
