@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
+#include <QShortcut>
 #include <QSplitter>
 #include <QStyle>
 #include <QTextBrowser>
@@ -49,10 +50,12 @@ HelpWindow::HelpWindow(const QString& folder, QWidget* parent)
     back_ = new QToolButton;
     back_->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
     back_->setToolTip(tr("Back"));
+    back_->setShortcut(QKeySequence::Back);
     back_->setEnabled(false);
     forward_ = new QToolButton;
     forward_->setIcon(style()->standardIcon(QStyle::SP_ArrowForward));
     forward_->setToolTip(tr("Forward"));
+    forward_->setShortcut(QKeySequence::Forward);
     forward_->setEnabled(false);
     searchBox_ = new QLineEdit;
     searchBox_->setPlaceholderText(tr("Search the manual"));
@@ -101,6 +104,11 @@ HelpWindow::HelpWindow(const QString& folder, QWidget* parent)
     resize(size);
     splitter->setSizes({size.width() * 3 / 10, size.width() * 7 / 10});
 
+    auto* find = new QShortcut(QKeySequence::Find, this);
+    connect(find, &QShortcut::activated, this, [this] {
+        searchBox_->setFocus();
+        searchBox_->selectAll();
+    });
     connect(back_, &QToolButton::clicked, browser_, &QTextBrowser::backward);
     connect(forward_, &QToolButton::clicked, browser_, &QTextBrowser::forward);
     connect(browser_, &QTextBrowser::backwardAvailable, back_, &QToolButton::setEnabled);
