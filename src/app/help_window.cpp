@@ -126,12 +126,16 @@ HelpWindow::HelpWindow(const QString& folder, QWidget* parent)
 
 HelpWindow::~HelpWindow() = default;
 
-bool HelpWindow::showTopic(const QString& fileName) {
+bool HelpWindow::showTopic(const QString& topic) {
+    const QString fileName = topic.section('#', 0, 0);
+    const QString anchor = topic.section('#', 1);
     const bool known = !fileName.isEmpty() && pages_->contains(fileName);
     const QString file = known ? fileName : QString(HelpPages::kContentsPage);
+    QUrl url = QUrl::fromLocalFile(QDir(pages_->folder()).filePath(file));
+    if (known && !anchor.isEmpty()) url.setFragment(anchor);
     // A click and an activation of the same item must not stack the page twice.
-    if (currentTopic().compare(file, Qt::CaseInsensitive) == 0) return known;
-    browser_->setSource(QUrl::fromLocalFile(QDir(pages_->folder()).filePath(file)));
+    if (browser_->source() == url) return known;
+    browser_->setSource(url);
     return known;
 }
 

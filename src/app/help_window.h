@@ -23,9 +23,10 @@ public:
     explicit HelpWindow(const QString& folder, QWidget* parent = nullptr);
     ~HelpWindow() override;
 
-    // Shows the page of that file name ("KavoParameters.htm"); an unknown
-    // topic shows the contents page and returns false.
-    bool showTopic(const QString& fileName);
+    // Shows the page of that file name ("KavoParameters.htm", optionally with
+    // a section: "Results.htm#verdict"); an unknown topic shows the contents
+    // page and returns false.
+    bool showTopic(const QString& topic);
     QString currentTopic() const;
 
     // Runs the search as if typed into the search box; returns the hits.

@@ -42,11 +42,11 @@ TEST_F(PeripheryTest, HelpWindowOpensTheDialogTopicsAndFallsBackToTheContents) {
     } cases[] = {{"VeskParameters.htm", "Geometry and Previous Seam Parameters"},
                  {"KavoParameters.htm", "Longwall Parameters (Kavo)"},
                  {"OndarParameters.htm", "Room-and-Pillar Retreat Parameters (Ondar)"},
-                 {"Results.htm", "Reading the Results"}};
+                 {"Results.htm#verdict", "Reading the Results"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.topic);
         EXPECT_TRUE(window.showTopic(c.topic));
-        EXPECT_EQ(window.currentTopic(), c.topic);
+        EXPECT_EQ(window.currentTopic(), QString(c.topic).section('#', 0, 0));
         EXPECT_TRUE(browser->toPlainText().contains(c.heading));
         ASSERT_NE(contents->currentItem(), nullptr);
         EXPECT_EQ(contents->currentItem()->text(), c.heading);  // the contents follow the page
