@@ -86,10 +86,14 @@ TEST_F(PeripheryTest, EveryToolbarIconAndTheProgramIconDrawAtEachSize) {
         SCOPED_TRACE(name.toStdString());
         const QIcon icon = toolbarIcon(name);
         for (int size : {16, 24, 48}) {
-            const QImage image = icon.pixmap(size, size).toImage();
-            ASSERT_FALSE(image.isNull());
-            EXPECT_EQ(image.width(), size);
-            EXPECT_GT(qAlpha(image.pixel(size / 2, size / 2)) + qAlpha(image.pixel(size / 3, size / 2)), 0);
+            const QPixmap pixmap = icon.pixmap(size, size);
+            ASSERT_FALSE(pixmap.isNull());
+            // Drawn at the screen's pixel ratio, not scaled up from a small bitmap.
+            EXPECT_EQ(pixmap.deviceIndependentSize(), QSizeF(size, size));
+            EXPECT_EQ(pixmap.width(), qRound(size * qApp->devicePixelRatio()));
+            const QImage image = pixmap.toImage();
+            const int w = image.width();
+            EXPECT_GT(qAlpha(image.pixel(w / 2, w / 2)) + qAlpha(image.pixel(w / 3, w / 2)), 0);
         }
     }
     EXPECT_FALSE(applicationIcon().pixmap(64, 64).isNull());
