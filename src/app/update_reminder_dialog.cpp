@@ -1,0 +1,35 @@
+#include "app/update_reminder_dialog.h"
+
+#include <QLabel>
+#include <QStyle>
+
+#include "app/notice_layout.h"
+#include "project/settings.h"
+#include "project/startup.h"
+
+namespace vesk {
+
+QString UpdateReminderDialog::defaultUpdateUrl() {
+    return QStringLiteral(VESK_UPDATE_URL);
+}
+
+UpdateReminderDialog::UpdateReminderDialog(QWidget* parent, const QString& updateUrl) : QDialog(parent) {
+    setWindowTitle(tr("Program Updates"));
+    setModal(true);
+    const QPixmap picture = style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(48, 48);
+    QLabel* text =
+        layOutNotice(this, picture,
+                     QStringLiteral("<p>%1</p><p><a href=\"%2\">%2</a></p>")
+                         .arg(QString::fromLatin1(kReminderText).toHtmlEscaped(), updateUrl.toHtmlEscaped()));
+    text->setOpenExternalLinks(true);
+    setMinimumWidth(460);
+}
+
+bool UpdateReminderDialog::showIfDue(const Settings& settings, std::chrono::sys_days today, QWidget* parent) {
+    if (!AnnualUpdateReminderDue(settings, today)) return false;
+    UpdateReminderDialog dialog(parent);
+    dialog.exec();
+    return true;
+}
+
+}  // namespace vesk
