@@ -31,7 +31,7 @@ endfunction()
 function(vesk_gui_library folder)
   cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
   file(GLOB _sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.ui
-       ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc ${CMAKE_CURRENT_SOURCE_DIR}/icons/*.qrc)
   add_library(vesk_${folder}_gui STATIC ${_sources})
   set_target_properties(vesk_${folder}_gui PROPERTIES AUTOMOC ON AUTOUIC ON AUTORCC ON)
   target_link_libraries(vesk_${folder}_gui PUBLIC vesk_${folder} ${ARG_DEPENDS})

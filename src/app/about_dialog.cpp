@@ -3,7 +3,7 @@
 #include <QLabel>
 
 #include "app/notice_layout.h"
-#include "app/toolbar_icons.h"
+#include "base/gui/toolbar_icons.h"
 
 namespace vesk {
 

@@ -10,8 +10,8 @@
 #include <QVBoxLayout>
 #include <cstdlib>
 
-#include "app/help_window.h"
-#include "app/toolbar_icons.h"
+#include "base/gui/help_window.h"
+#include "base/gui/toolbar_icons.h"
 #include "app/update_reminder_dialog.h"
 #include "base/gui/dialog_image.h"
 

@@ -9,8 +9,8 @@
 
 #include "app/about_dialog.h"
 #include "app/disclaimer_dialog.h"
-#include "app/help_window.h"
-#include "app/toolbar_icons.h"
+#include "base/gui/help_window.h"
+#include "base/gui/toolbar_icons.h"
 #include "app/update_reminder_dialog.h"
 
 namespace {

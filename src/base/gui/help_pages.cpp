@@ -1,4 +1,4 @@
-#include "app/help_pages.h"
+#include "base/gui/help_pages.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "app/help_window.h"
+#include "base/gui/help_window.h"
 
 #include <QApplication>
 #include <QDir>
@@ -18,8 +18,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/help_pages.h"
-#include "app/toolbar_icons.h"
+#include "base/gui/help_pages.h"
+#include "base/gui/toolbar_icons.h"
 
 namespace vesk {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/toolbar_icons.h"
+#include "base/gui/toolbar_icons.h"
 
 // The icons live in a static library: its resources must be registered
 // before the first look-up, and outside any namespace.
