@@ -30,7 +30,7 @@ endfunction()
 # reached through the core folder's link ("folder/gui/name.h").
 function(vesk_gui_library folder)
   cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
-  file(GLOB _sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.ui
+  file(GLOB _sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h ${CMAKE_CURRENT_SOURCE_DIR}/*.ui
        ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc ${CMAKE_CURRENT_SOURCE_DIR}/icons/*.qrc)
   add_library(vesk_${folder}_gui STATIC ${_sources})
   set_target_properties(vesk_${folder}_gui PROPERTIES AUTOMOC ON AUTOUIC ON AUTORCC ON)

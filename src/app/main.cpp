@@ -2,13 +2,16 @@
 #include <QStringList>
 
 #include "app/main_window.h"
+#include "base/gui/toolbar_icons.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    QApplication::setApplicationName("Vesk");
+    QApplication::setWindowIcon(vesk::applicationIcon());
     vesk::MainWindow window;
-    window.show();
-    // At most one project path on the command line; quotes are removed.
+    // At most one project path on the command line; the start-up removes
+    // its double quotes.
     const QStringList args = QApplication::arguments().mid(1);
-    window.startProjects(args.join(' ').toStdString());
+    window.startUp(args.join(' ').toStdString());
     return app.exec();
 }

@@ -4,135 +4,266 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QFileDialog>
-#include <QFontDatabase>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
+#include <QToolBar>
 #include <QVBoxLayout>
+#include <chrono>
 
 #include "analysis/calculation_driver.h"
+#include "analysis/gui/calculation_runner.h"
 #include "analysis/gui/results_window.h"
 #include "analysis/parameter_sweep.h"
+#include "app/about_dialog.h"
+#include "app/disclaimer_dialog.h"
+#include "app/project_layout_view.h"
+#include "app/update_reminder_dialog.h"
+#include "base/gui/help_window.h"
+#include "base/gui/toolbar_icons.h"
 #include "base/messages.h"
 #include "graphs/graph_kinds.h"
 #include "graphs/gui/graph_window.h"
 #include "project/data_folders.h"
+#include "project/recent_file_list.h"
 #include "project/startup.h"
 
 namespace vesk {
+namespace {
+
+constexpr const char* kWindowTag = "Vesk";
+constexpr const char* kNotYet = "Not available in this version of the program";
+// The history window is 1200 twips high: 5/6 of an inch.
+constexpr int kHistoryHeightPoints = 60;
+
+QString VersionText() {
+    return QString("%1.%2.%3 ")
+        .arg(VESK_VERSION_MAJOR)
+        .arg(VESK_VERSION_MINOR)
+        .arg(VESK_VERSION_PATCH, 2, 10, QChar('0'));
+}
+
+}  // namespace
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     ui_.setParent(this);
     workspace_.Paths = DesktopDataPaths();
     StartUpSettings(workspace_);
+    setWindowIcon(applicationIcon());
     buildCentralArea();
-    buildMenus();
+    buildActions();
+    bindCommands();
+    applySettings();
     resize(960, 680);
+    connect(&CalculationRunner::instance(), &CalculationRunner::busyChanged, this, &MainWindow::setBusy);
 }
 
 MainWindow::~MainWindow() = default;
 
 FileCommandHooks MainWindow::hooks() {
     FileCommandHooks h = SettingsFileHooks();
-    h.ChooseSavePath = [this](ProjectSession& ws, std::string& path) {
-        const QString ext = QString::fromStdString(ws.Options.FileExtension);
+    h.ChooseSavePath = [this](ProjectSession& session, std::string& path) {
+        const QString ext = QString::fromStdString(session.Options.FileExtension);
+        const QString start = QString::fromStdString(
+            path.empty() || path == UntitledFileName ? session.Options.DataPath : path);
         const QString chosen = QFileDialog::getSaveFileName(
-            this, "Save As",
-            QString::fromStdString(path.empty() || path == UntitledFileName ? ws.Options.DataPath : path),
-            QString("VESK Files (*.%1);;All Files (*)").arg(ext));
+            this, "Save As", start, QString("VESK Files (*.%1);;All Files (*)").arg(ext));
         if (chosen.isEmpty()) return false;
         path = chosen.toStdString();
         return true;
     };
+    if (handlers_.contains(Command::EditGeometry)) {
+        h.ShowGeometryDialog = [this](ProjectSession&) { handlers_[Command::EditGeometry](); };
+    }
     return h;
 }
 
 void MainWindow::buildCentralArea() {
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
-    layoutPicture_ = new QLabel("Vesk\nMultiple-seam pillar design", central);
-    layoutPicture_->setAlignment(Qt::AlignCenter);
-    QFont big = layoutPicture_->font();
-    big.setPointSize(18);
-    layoutPicture_->setFont(big);
+    layout->setContentsMargins(4, 4, 4, 0);
+    layoutPicture_ = new ProjectLayoutView(central);
     progress_ = new QPlainTextEdit(central);
     progress_->setReadOnly(true);
     progress_->setObjectName("progressBox");
+    progress_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     progress_->hide();
     history_ = new QPlainTextEdit(central);
     history_->setReadOnly(true);
     history_->setObjectName("historyWindow");
-    history_->setMaximumHeight(110);
-    history_->setStyleSheet("background: #d8d8d8;");
+    history_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    history_->setStyleSheet("QPlainTextEdit#historyWindow { background: #d8d8d8; color: black; }");
     layout->addWidget(layoutPicture_, 1);
     layout->addWidget(progress_, 1);
     layout->addWidget(history_);
     setCentralWidget(central);
     ui_.setProgressBox(progress_);
-    history_->setVisible(workspace_.Options.DisplayHistoryWin != 0);
+
+    versionLabel_ = new QLabel(VersionText(), this);
+    versionLabel_->setObjectName("versionLabel");
+    versionLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void MainWindow::buildMenus() {
-    fileMenu_ = menuBar()->addMenu("&File");
-    fileMenu_->addAction("&New", QKeySequence("Ctrl+N"), this, &MainWindow::newProject);
-    fileMenu_->addAction("&Open...", QKeySequence("Ctrl+O"), this, &MainWindow::openWithDialog);
-    fileMenu_->addAction("&Save", QKeySequence("Ctrl+S"), this, [this] { save(false); });
-    fileMenu_->addAction("Save &As...", this, [this] { save(true); });
-    recentSeparator_ = fileMenu_->addSeparator();
-    for (int i = 0; i < RecentFiles::MaxEntries; ++i) {
-        QAction* a = fileMenu_->addAction(QString(), this, [this, i] {
-            OpenRecentFileCommand(workspace_, i, hooks());
-            refreshCaption();
-            refreshRecentFiles();
-            refreshHistory();
+void MainWindow::buildActions() {
+    toolbar_ = addToolBar("Toolbar");
+    toolbar_->setObjectName("mainToolbar");
+    toolbar_->setMovable(false);
+    QHash<QString, QMenu*> menus;
+    auto menuFor = [&](const QString& path) {
+        if (QMenu* menu = menus.value(path)) return menu;
+        const int slash = path.lastIndexOf('/');
+        QMenu* menu = slash < 0 ? menuBar()->addMenu(path)
+                                : menus.value(path.left(slash))->addMenu(path.mid(slash + 1));
+        menu->setToolTipsVisible(true);
+        menus.insert(path, menu);
+        return menu;
+    };
+    for (const CommandEntry& entry : MainCommandMap()) {
+        if (entry.Menu == "Toolbar") {
+            QAction* shared = actions_.value(entry.Id);
+            auto* button = new QAction(toolbarIcon(entry.Icon), entry.Caption, this);
+            button->setToolTip(entry.Caption);
+            if (shared != nullptr) {
+                // The button follows its menu command's enabled state.
+                connect(shared, &QAction::changed, button, [button, shared] {
+                    button->setEnabled(shared->isEnabled());
+                    if (!shared->isEnabled()) button->setToolTip(shared->toolTip());
+                });
+                connect(button, &QAction::triggered, shared, &QAction::trigger);
+            } else {
+                actions_.insert(entry.Id, button);
+            }
+            toolbar_->addAction(button);
+            continue;
+        }
+        QMenu* menu = menuFor(entry.Menu);
+        if (entry.Caption.isEmpty()) {
+            menu->addSeparator();
+            continue;
+        }
+        QAction* a = menu->addAction(entry.Caption);
+        if (!entry.Icon.isEmpty()) a->setIcon(toolbarIcon(entry.Icon));
+        if (!entry.Shortcut.isEmpty()) a->setShortcut(QKeySequence(entry.Shortcut));
+        actions_.insert(entry.Id, a);
+        // The recent files stand between View Source Files and Exit.
+        if (entry.Id == Command::ViewSourceFiles) {
+            fileMenu_ = menu;
+            recentSeparator_ = menu->addSeparator();
+            for (int i = 0; i < RecentFiles::MaxEntries; ++i) {
+                QAction* recent = menu->addAction(QString());
+                connect(recent, &QAction::triggered, this, [this, i] {
+                    OpenRecentFileCommand(workspace_, i, hooks());
+                    refresh();
+                });
+                recentActions_.append(recent);
+            }
+            menu->addSeparator();
+        }
+    }
+    for (auto it = actions_.begin(); it != actions_.end(); ++it) {
+        const Command id = it.key();
+        connect(it.value(), &QAction::triggered, this, [this, id] {
+            if (auto handler = handlers_.value(id)) handler();
         });
-        recentActions_.append(a);
+        it.value()->setEnabled(false);
+        it.value()->setToolTip(kNotYet);
     }
-    fileMenu_->addSeparator();
-    fileMenu_->addAction("E&xit", this, &QWidget::close);
+}
 
-    QMenu* output = menuBar()->addMenu("&Output");
-    output->addAction("&Calculate Stability Factors...", this, &MainWindow::calculate);
-    QMenu* graph = output->addMenu("Graph");
+void MainWindow::setHandler(Command id, std::function<void()> handler) {
+    handlers_.insert(id, std::move(handler));
+    if (QAction* a = actions_.value(id)) {
+        a->setEnabled(true);
+        a->setToolTip(a->text().remove('&'));
+    }
+}
+
+void MainWindow::bindCommands() {
+    using C = Command;
+    setHandler(C::FileNew, [this] { newProject(); });
+    setHandler(C::FileOpen, [this] { openWithDialog(); });
+    setHandler(C::FileSave, [this] { saveProject(false); });
+    setHandler(C::FileSaveAs, [this] { saveProject(true); });
+    setHandler(C::Exit, [this] { close(); });
+    setHandler(C::Calculate, [this] { calculate(); });
     for (int kind = 0; kind < GraphKindCount; ++kind) {
-        graph->addAction(QString::fromStdString(GraphKindNames[kind]), this,
-                         [this, kind] { showGraph(kind); });
+        setHandler(static_cast<C>(static_cast<int>(C::Graph0) + kind), [this, kind] { showGraph(kind); });
     }
-
-    QMenu* utilities = menuBar()->addMenu("&Utilities");
-    QAction* clear = utilities->addAction("Clear History Window", this, [this] {
+    setHandler(C::ClearHistory, [this] {
         workspace_.History.Text.clear();
         refreshHistory();
     });
-    historyToggle_ = utilities->addAction("Close History &Window", this, [this] {
-        const bool show = !history_->isVisible();
-        history_->setVisible(show);
-        historyToggle_->setText(show ? "Close History &Window" : "Restore History &Window");
-        historyCopy_->setEnabled(show);
+    setHandler(C::CloseHistory, [this] {
+        historyShown_ = !historyShown_;
+        history_->setVisible(historyShown_);
+        action(C::CloseHistory)->setText(historyShown_ ? "Close History &Window" : "Restore History &Window");
+        action(C::CopyHistory)->setEnabled(historyShown_);
     });
-    historyCopy_ = utilities->addAction("Copy History Window", this, [this] {
+    setHandler(C::CopyHistory, [this] {
         if (history_->isVisible()) QApplication::clipboard()->setText(history_->toPlainText());
     });
-    const bool historyOn = workspace_.Options.DisplayHistoryWin != 0;
-    for (QAction* a : {clear, historyToggle_, historyCopy_}) a->setEnabled(historyOn);
-
-    menuBar()->addMenu("&Help")->addAction("&About Vesk", this, [this] {
-        ShowMessage(workspace_.messenger(),
-                    "Vesk: multiple-seam pillar stability for underground coal mines.");
-    });
-    refreshRecentFiles();
+    setHandler(C::HelpContents, [] { showHelpTopic(QString()); });
+    setHandler(C::HelpIndex, [] { showHelpTopic(QString()); });
+    setHandler(C::HelpDisclaimer, [this] { DisclaimerDialog(this).exec(); });
+    setHandler(C::HelpUpdates, [this] { UpdateReminderDialog(this).exec(); });
+    setHandler(C::HelpAbout, [this] { AboutDialog(this).exec(); });
 }
 
-void MainWindow::startProjects(const std::string& commandLine) {
+void MainWindow::applySettings() {
+    const Settings& o = workspace_.Options;
+    const bool historyOn = o.DisplayHistoryWin != 0;
+    historyShown_ = historyOn;
+    history_->setVisible(historyOn);
+    for (Command id : {Command::ClearHistory, Command::CloseHistory, Command::CopyHistory}) {
+        if (QAction* a = action(id)) a->setEnabled(historyOn);
+    }
+    if (QAction* a = action(Command::CloseHistory)) a->setText("Close History &Window");
+    QFont font(QString::fromStdString(o.DisplayFontName), o.DisplayFontSize > 0 ? o.DisplayFontSize : 10);
+    font.setBold(o.DisplayFontBold != 0);
+    font.setItalic(o.DisplayFontItalic != 0);
+    history_->setFont(font);
+    history_->setFixedHeight(QFontMetrics(font).lineSpacing() * 5 + 8 > kHistoryHeightPoints * 4 / 3
+                                 ? QFontMetrics(font).lineSpacing() * 5 + 8
+                                 : kHistoryHeightPoints * 4 / 3);
+    toolbar_->setVisible(o.EnableMainMenuToolbar != 0);
+    placeVersionLabel();
+}
+
+void MainWindow::startUp(const std::string& commandLine, bool notices) {
+    if (notices) DisclaimerDialog::showIfEnabled(workspace_.Options, this);
+    if (workspace_.Options.MaxMainMenu != 0) {
+        showMaximized();
+    } else {
+        // Centred on the screen, moved back to 0 where it would stick out.
+        if (QScreen* screen = QApplication::primaryScreen()) {
+            const QRect area = screen->availableGeometry();
+            move(std::max(area.left(), area.left() + (area.width() - width()) / 2),
+                 std::max(area.top(), area.top() + (area.height() - height()) / 2));
+        }
+        show();
+    }
+    if (notices) {
+        UpdateReminderDialog::showIfDue(
+            workspace_.Options, std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now()),
+            this);
+    }
     StartUpProjects(workspace_, commandLine, hooks());
+    refresh();
+}
+
+void MainWindow::refresh() {
     refreshCaption();
     refreshRecentFiles();
     refreshHistory();
+    layoutPicture_->setProject(workspace_.VeskInput, workspace_.Header.UnitSystem,
+                               QString::fromStdString(workspace_.Header.ProjectTitle));
 }
 
 void MainWindow::refreshCaption() {
-    setWindowTitle(QString::fromStdString(MainWindowCaption(workspace_, "Vesk")));
+    setWindowTitle(QString::fromStdString(MainWindowCaption(workspace_, kWindowTag)));
 }
 
 void MainWindow::refreshHistory() {
@@ -146,25 +277,30 @@ void MainWindow::refreshRecentFiles() {
     for (int i = 0; i < recentActions_.size(); ++i) {
         const RecentFileEntry& e = recent.Entries[static_cast<size_t>(i)];
         const bool shown = i < recent.Count && !e.ShortName.empty();
-        const std::string& caption = workspace_.Options.ShortRecentFiles ? e.ShortName : e.LongName;
-        recentActions_[i]->setText(QString("&%1 %2").arg(i + 1).arg(QString::fromStdString(caption)));
+        recentActions_[i]->setText(
+            QString("&%1 %2").arg(i + 1).arg(QString::fromStdString(RecentFileCaption(workspace_, i))));
         recentActions_[i]->setVisible(shown);
         any = any || shown;
     }
     recentSeparator_->setVisible(any);
 }
 
+void MainWindow::setBusy(bool busy) {
+    // Commands that would re-enter the running calculation wait for it.
+    menuBar()->setEnabled(!busy);
+    toolbar_->setEnabled(!busy);
+}
+
 void MainWindow::newProject() {
     FileNew(workspace_, true, true);
-    refreshCaption();
-    refreshHistory();
+    refresh();
+    if (workspace_.Options.ShowInputScreenOnLoad != 0 && handlers_.contains(Command::EditGeometry))
+        handlers_[Command::EditGeometry]();
 }
 
 bool MainWindow::openProject(const QString& path) {
     const bool ok = OpenProjectCommand(workspace_, path.toStdString(), hooks());
-    refreshCaption();
-    refreshRecentFiles();
-    refreshHistory();
+    refresh();
     return ok;
 }
 
@@ -176,35 +312,39 @@ void MainWindow::openWithDialog() {
     if (!path.isEmpty()) openProject(path);
 }
 
-void MainWindow::save(bool forceDialog) {
-    SaveProjectCommand(workspace_, forceDialog, hooks());
-    refreshCaption();
-    refreshRecentFiles();
-    refreshHistory();
+bool MainWindow::saveProject(bool forceDialog) {
+    const bool ok = SaveProjectCommand(workspace_, forceDialog, hooks());
+    refresh();
+    return ok;
 }
 
-void MainWindow::calculate() {
-    progress_->clear();
-    progress_->setVisible(workspace_.Options.Jirn2DViewProgOutput != 0);
-    layoutPicture_->setVisible(!progress_->isVisible());
-    setEnabled(false);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool ok = Calculate(workspace_);
+bool MainWindow::calculate() {
+    progress_->setPlainText("Progress...\n");
+    const bool showProgress = workspace_.Options.Jirn2DViewProgOutput != 0;
+    progress_->setVisible(showProgress);
+    layoutPicture_->setVisible(!showProgress);
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    const bool ok =
+        CalculationRunner::run(workspace_, nullptr, progress_, [](Workspace& ws) { return Calculate(ws); });
     QApplication::restoreOverrideCursor();
     progress_->hide();
     layoutPicture_->show();
-    setEnabled(true);
-    refreshHistory();
+    refresh();
     if (ok) showResults();
+    return ok;
 }
 
 void MainWindow::showResults() {
     const bool retreat = workspace_.VeskWork.ActiveMiningMode == 1;
     auto* window = new ResultsWindow(workspace_, retreat ? "Ondar Results" : KavoResultsCaption, this);
     connect(window, &ResultsWindow::graphRequested, this, [this, window](int kind) {
-        const GraphRunResult result = RunGraphFromResults(
-            workspace_, kind,
-            workspace_.VeskWork.ActiveMiningMode == 1 ? "frmResTxtPltOndar" : "frmResTxtPltKavo");
+        const std::string owner =
+            workspace_.VeskWork.ActiveMiningMode == 1 ? "frmResTxtPltOndar" : "frmResTxtPltKavo";
+        GraphRunResult result;
+        CalculationRunner::run(workspace_, window, nullptr, [&](Workspace& ws) {
+            result = RunGraphFromResults(ws, kind, owner);
+            return result.ok();
+        });
         refreshHistory();
         if (result.ok()) (new GraphWindow(workspace_, window))->show();
     });
@@ -212,22 +352,37 @@ void MainWindow::showResults() {
 }
 
 void MainWindow::showGraph(int kind) {
-    progress_->clear();
+    progress_->setPlainText("Progress...\n");
     progress_->setVisible(workspace_.Options.Jirn2DViewProgOutput != 0);
-    setEnabled(false);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const GraphRunResult result = RunGraphFromMenu(workspace_, kind);
+    GraphRunResult result;
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    CalculationRunner::run(workspace_, nullptr, progress_, [&](Workspace& ws) {
+        result = RunGraphFromMenu(ws, kind);
+        return result.ok();
+    });
     QApplication::restoreOverrideCursor();
     progress_->hide();
-    setEnabled(true);
-    refreshHistory();
     if (result.Status == GraphRunStatus::Failed && !result.Error.empty())
         ShowMessage(workspace_.messenger(), result.Error);
+    refresh();
     if (result.ok()) (new GraphWindow(workspace_, this))->show();
 }
 
+void MainWindow::placeVersionLabel() {
+    versionLabel_->adjustSize();
+    const int top =
+        (toolbar_->isVisible() ? toolbar_->geometry().bottom() : menuBar()->geometry().bottom()) + 4;
+    versionLabel_->move(width() - versionLabel_->width() - 8, top);
+    versionLabel_->raise();
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    placeVersionLabel();
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (!ConfirmCloseProject(workspace_, hooks())) {
+    if (CalculationRunner::instance().isRunning() || !ConfirmCloseProject(workspace_, hooks())) {
         event->ignore();
         return;
     }

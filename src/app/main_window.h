@@ -1,8 +1,11 @@
 #pragma once
+#include <QHash>
 #include <QMainWindow>
+#include <functional>
 #include <memory>
 
 #include "analysis/workspace.h"
+#include "app/command_map.h"
 #include "base/gui/qt_user_interface.h"
 #include "project/project_file.h"
 
@@ -10,11 +13,17 @@ class QAction;
 class QLabel;
 class QMenu;
 class QPlainTextEdit;
+class QToolBar;
 
 namespace vesk {
 
-// The main window: menus over the core's commands, the history window at the
-// bottom and the progress box shown during calculations.
+class ProjectLayoutView;
+
+// The main window: the command map's menus and toolbar over the core's
+// commands, the layout picture of the project, the version label, the
+// history window at the bottom and the progress box shown during
+// calculations. Commands whose window is not part of this build stay in the
+// menus, disabled, with a tooltip that says so.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -22,39 +31,60 @@ public:
     ~MainWindow() override;
 
     Workspace& workspace() { return workspace_; }
-    // Start-up after the window exists: a new project, the last file, the
-    // command-line file and the restore of an interrupted calculation.
-    void startProjects(const std::string& commandLine);
+
+    // The start-up sequence once the settings are read: disclaimer and update
+    // reminder (when their settings are on and `notices` is true), the window
+    // shown, then a new project, the last file, the command-line file and the
+    // restore of an interrupted calculation.
+    void startUp(const std::string& commandLine, bool notices = true);
+
+    // The action of a command (its menu entry; the toolbar button shares it).
+    QAction* action(Command id) const { return actions_.value(id); }
+    // What a command does; a command without one is disabled with a tooltip.
+    void setHandler(Command id, std::function<void()> handler);
 
     void newProject();
     bool openProject(const QString& path);
-    void calculate();
+    bool saveProject(bool forceDialog);
+    bool calculate();
     void showGraph(int kind);
+    // Re-reads everything the window shows from the workspace (after a dialog
+    // or command changed it).
+    void refresh();
+    // Applies the display settings: history window and its items, toolbar,
+    // history font.
+    void applySettings();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void buildMenus();
+    void buildActions();
     void buildCentralArea();
+    void bindCommands();
     void refreshCaption();
     void refreshHistory();
     void refreshRecentFiles();
+    void setBusy(bool busy);
     void openWithDialog();
-    void save(bool forceDialog);
     void showResults();
+    void placeVersionLabel();
     FileCommandHooks hooks();
 
     QtUserInterface ui_;
     Workspace workspace_{ui_};
+    QHash<Command, QAction*> actions_;
+    QHash<Command, std::function<void()>> handlers_;
+    QToolBar* toolbar_ = nullptr;
     QPlainTextEdit* history_ = nullptr;
     QPlainTextEdit* progress_ = nullptr;
-    QLabel* layoutPicture_ = nullptr;
+    ProjectLayoutView* layoutPicture_ = nullptr;
+    QLabel* versionLabel_ = nullptr;
     QMenu* fileMenu_ = nullptr;
     QAction* recentSeparator_ = nullptr;
     QList<QAction*> recentActions_;
-    QAction* historyToggle_ = nullptr;
-    QAction* historyCopy_ = nullptr;
+    bool historyShown_ = true;
 };
 
 }  // namespace vesk

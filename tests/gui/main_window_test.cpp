@@ -8,12 +8,19 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QTimer>
+#include <QToolBar>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 #include <cstdlib>
+#include <thread>
 
+#include "analysis/gui/calculation_runner.h"
 #include "analysis/gui/results_window.h"
 #include "analysis/parameter_sweep.h"
+#include "app/command_map.h"
+#include "base/messages.h"
+#include "base/recording_user_interface.h"
 #include "graphs/gui/graph_window.h"
 #include "support/test_support.h"
 
@@ -39,10 +46,10 @@ protected:
 
 TEST_F(GuiTest, MainWindowHasTheProgramMenusAndShowsTheOpenFile) {
     MainWindow window;
-    window.startProjects("");
+    window.startUp("", false);
     QStringList menus;
     for (QAction* a : window.menuBar()->actions()) menus << a->text();
-    EXPECT_EQ(menus, (QStringList{"&File", "&Output", "&Utilities", "&Help"}));
+    EXPECT_EQ(menus, (QStringList{"&File", "&Input", "&Output", "&Utilities", "&Help"}));
     EXPECT_EQ(window.windowTitle(), "Vesk: Untitled");
 
     ASSERT_TRUE(window.openProject(QString::fromStdString(Example("Longwall_Gob_Over.VSK"))));
@@ -50,28 +57,108 @@ TEST_F(GuiTest, MainWindowHasTheProgramMenusAndShowsTheOpenFile) {
     EXPECT_FALSE(window.windowTitle().endsWith("*"));
 }
 
-TEST_F(GuiTest, ResultsWindowShowsEveryPageAndAsksForGraphs) {
+TEST_F(GuiTest, ResultsWindowOpensOnPageOneAndPagesThroughTheReport) {
     MainWindow window;
-    window.startProjects("\"" + Example("Longwall_Gob_Over.VSK") + "\"");
+    window.startUp("\"" + Example("Longwall_Gob_Over.VSK") + "\"", false);
     Workspace& ws = window.workspace();
     ws.OutBuf = {"echo\r\n", "statistics\r\n", "factors\r\n", "loads\r\n", "capacities\r\n", "", ""};
     ResultsWindow results(ws, "Results", &window);
-    auto* pages = results.findChild<QTabWidget*>();
-    ASSERT_NE(pages, nullptr);
-    EXPECT_EQ(pages->count(), 5);
-    EXPECT_EQ(qobject_cast<QPlainTextEdit*>(pages->widget(2))->toPlainText(), "factors\n");
+    auto* text = results.findChild<QPlainTextEdit*>("reportPage");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(results.currentPage(), 1);
+    EXPECT_EQ(results.lastPage(), 4);
+    EXPECT_EQ(text->toPlainText(), "statistics\n");
+
+    auto button = [&](const QString& caption) {
+        for (QPushButton* b : results.findChildren<QPushButton*>())
+            if (b->text() == caption) return b;
+        return static_cast<QPushButton*>(nullptr);
+    };
+    button("&Next Page >")->click();
+    EXPECT_EQ(text->toPlainText(), "factors\n");
+    for (int i = 0; i < 5; ++i) button("&Next Page >")->click();
+    EXPECT_EQ(results.currentPage(), 4);
+    EXPECT_FALSE(button("&Next Page >")->isEnabled());
+    for (int i = 0; i < 5; ++i) button("< &Previous Page")->click();
+    EXPECT_EQ(text->toPlainText(), "echo\n");
+    EXPECT_FALSE(button("< &Previous Page")->isEnabled());
 
     QSignalSpy spy(&results, &ResultsWindow::graphRequested);
-    for (QPushButton* b : results.findChildren<QPushButton*>()) {
-        if (b->text() == "&Graph") b->click();
-    }
+    button("&Graph")->click();
     ASSERT_EQ(spy.count(), 1);
     EXPECT_EQ(spy.at(0).at(0).toInt(), 0);
 }
 
+TEST_F(GuiTest, CalculationRunsWhileTheWindowKeepsRepainting) {
+    MainWindow window;
+    window.startUp(Example("RoomPillar_Retreat1_Gob_Over.VSK"), false);
+    // A timer of the UI thread keeps firing while the core calculates, and
+    // the commands that would re-enter are disabled meanwhile.
+    int ticks = 0;
+    bool menusDisabled = false;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        ++ticks;
+        menusDisabled = menusDisabled || !window.menuBar()->isEnabled();
+    });
+    timer.start(1);
+    ASSERT_TRUE(window.calculate());
+    timer.stop();
+    EXPECT_GT(ticks, 0);
+    EXPECT_TRUE(menusDisabled);
+    EXPECT_TRUE(window.menuBar()->isEnabled());
+    EXPECT_FALSE(window.workspace().OutBuf[1].empty());
+    auto* results = window.findChild<ResultsWindow*>();
+    ASSERT_NE(results, nullptr);
+    EXPECT_EQ(results->currentPage(), 1);
+}
+
+TEST_F(GuiTest, QuestionsFromAWorkerRunAreAnsweredOnTheUiThread) {
+    MainWindow window;
+    window.startUp("", false);
+    RecordingUserInterface screen;
+    screen.scriptedAnswers = {MessageAnswer::No};
+    Workspace& ws = window.workspace();
+    UserInterface* before = ws.Ui;
+    ws.Ui = &screen;
+    MessageAnswer answer = MessageAnswer::Ok;
+    std::thread::id askedOn;
+    const bool ok = CalculationRunner::run(ws, &window, nullptr, [&](Workspace& w) {
+        answer = ShowMessage(w.messenger(), "Continue?", MessageButtons::YesNo);
+        askedOn = std::this_thread::get_id();
+        return true;
+    });
+    ws.Ui = before;
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(answer, MessageAnswer::No);
+    EXPECT_NE(askedOn, std::this_thread::get_id());
+    ASSERT_EQ(screen.messages.size(), 1u);
+    EXPECT_EQ(screen.messages[0].prompt, "Continue?");
+}
+
+TEST_F(GuiTest, EveryCommandReachesItsHandlerOrSaysWhyNot) {
+    MainWindow window;
+    window.startUp("", false);
+    for (const CommandEntry& entry : MainCommandMap()) {
+        if (entry.Caption.isEmpty()) continue;
+        QAction* a = window.action(entry.Id);
+        ASSERT_NE(a, nullptr) << entry.Caption.toStdString();
+        if (!a->isEnabled() && entry.Id != Command::ClearHistory && entry.Id != Command::CloseHistory &&
+            entry.Id != Command::CopyHistory) {
+            EXPECT_FALSE(a->toolTip().isEmpty()) << entry.Caption.toStdString();
+        }
+    }
+    QStringList buttons;
+    for (QToolBar* bar : window.findChildren<QToolBar*>())
+        for (QAction* a : bar->actions()) buttons << a->text();
+    EXPECT_EQ(buttons, (QStringList{"Open Data File", "Save Data File", "Print Data File", "Edit Description",
+                                    "Geometry and Previous Seam Parameters", "Longwall (Kavo) Parameters",
+                                    "Room and Pillar (Ondar) Parameters"}));
+}
+
 TEST_F(GuiTest, GraphWindowDrawsTheSweepCurves) {
     MainWindow window;
-    window.startProjects(Example("Longwall_Gob_Over.VSK"));
+    window.startUp(Example("Longwall_Gob_Over.VSK"), false);
     Workspace& ws = window.workspace();
     ASSERT_TRUE(RunGraphFromMenu(ws, 2).ok());
     GraphWindow graph(ws, &window);

@@ -31,7 +31,8 @@ public:
         const QString line = QString::fromUtf8(text.data(), static_cast<int>(text.size())).remove('\r');
         if (progress_.isNull()) {
             const std::string copy(text);
-            QMetaObject::invokeMethod(qApp, [this, copy] { screen_.appendProgress(copy); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                qApp, [this, copy] { screen_.appendProgress(copy); }, Qt::QueuedConnection);
             return;
         }
         QPointer<QPlainTextEdit> box = progress_;

@@ -1,36 +1,76 @@
 #include "analysis/gui/results_window.h"
 
 #include <QComboBox>
+#include <QFileDialog>
 #include <QFontDatabase>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
-#include <QTabWidget>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include "analysis/workspace.h"
 #include "graphs/graph_kinds.h"
 
 namespace vesk {
+namespace {
+
+// Report text on paper or in a PDF file, in the fixed-pitch font of the
+// window, 9 points, one report page after another.
+bool PrintReport(QWidget* owner, const QString& text, const QString& pdfPath) {
+    QPrinter printer(QPrinter::HighResolution);
+    if (pdfPath.isEmpty()) {
+        QPrintDialog dialog(&printer, owner);
+        if (dialog.exec() != QDialog::Accepted) return false;
+    } else {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdfPath);
+    }
+    QTextDocument document;
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setPointSize(9);
+    document.setDefaultFont(font);
+    document.setPlainText(text);
+    document.print(&printer);
+    return true;
+}
+
+}  // namespace
 
 ResultsWindow::ResultsWindow(Workspace& ws, const QString& caption, QWidget* owner)
-    : QWidget(owner, Qt::Window) {
+    : QWidget(owner, Qt::Window), ws_(ws) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(caption);
-    auto* layout = new QVBoxLayout(this);
-    pages_ = new QTabWidget(this);
-    const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    const char* names[] = {"Input", "Interaction", "Page 2", "Page 3", "Page 4", "Page 5", "Page 6"};
     for (size_t i = 0; i < ws.OutBuf.size(); ++i) {
-        if (ws.OutBuf[i].empty()) continue;
-        auto* text = new QPlainTextEdit(pages_);
-        text->setReadOnly(true);
-        text->setFont(fixed);
-        text->setLineWrapMode(QPlainTextEdit::NoWrap);
-        text->setPlainText(QString::fromStdString(ws.OutBuf[i]).remove('\r'));
-        pages_->addTab(text, names[i]);
+        if (!ws.OutBuf[i].empty()) lastPage_ = static_cast<int>(i);
     }
-    layout->addWidget(pages_, 1);
+
+    auto* layout = new QVBoxLayout(this);
+    text_ = new QPlainTextEdit(this);
+    text_->setObjectName("reportPage");
+    text_->setReadOnly(true);
+    text_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    text_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    layout->addWidget(text_, 1);
+
+    auto* paging = new QHBoxLayout;
+    previous_ = new QPushButton("< &Previous Page", this);
+    next_ = new QPushButton("&Next Page >", this);
+    pageLabel_ = new QLabel(this);
+    auto* printPage = new QPushButton("Print P&age", this);
+    auto* printAll = new QPushButton("Print A&ll", this);
+    auto* pdf = new QPushButton("Export P&DF...", this);
+    paging->addWidget(previous_);
+    paging->addWidget(pageLabel_);
+    paging->addWidget(next_);
+    paging->addStretch();
+    paging->addWidget(printPage);
+    paging->addWidget(printAll);
+    paging->addWidget(pdf);
+    layout->addLayout(paging);
 
     auto* buttons = new QHBoxLayout;
     graphs_ = new QComboBox(this);
@@ -42,9 +82,43 @@ ResultsWindow::ResultsWindow(Workspace& ws, const QString& caption, QWidget* own
     buttons->addStretch();
     buttons->addWidget(close);
     layout->addLayout(buttons);
+
+    connect(previous_, &QPushButton::clicked, this, [this] { showPage(page_ - 1); });
+    connect(next_, &QPushButton::clicked, this, [this] { showPage(page_ + 1); });
+    connect(printPage, &QPushButton::clicked, this,
+            [this] { PrintReport(this, pageText(page_), QString()); });
+    connect(printAll, &QPushButton::clicked, this, [this] { print(false); });
+    connect(pdf, &QPushButton::clicked, this, [this] { print(true); });
     connect(graph, &QPushButton::clicked, this, [this] { emit graphRequested(graphs_->currentIndex()); });
     connect(close, &QPushButton::clicked, this, &QWidget::close);
-    resize(820, 640);
+    showPage(std::min(1, lastPage_));
+    resize(QFontMetrics(text_->font()).horizontalAdvance(QString(84, 'M')), 640);
+}
+
+QString ResultsWindow::pageText(int page) const {
+    if (page < 0 || page >= static_cast<int>(ws_.OutBuf.size())) return QString();
+    return QString::fromStdString(ws_.OutBuf[static_cast<size_t>(page)]).remove('\r');
+}
+
+void ResultsWindow::showPage(int page) {
+    page_ = std::clamp(page, 0, lastPage_);
+    text_->setPlainText(pageText(page_));
+    pageLabel_->setText(QString("Page %1 of %2").arg(page_).arg(lastPage_));
+    previous_->setEnabled(page_ > 0);
+    next_->setEnabled(page_ < lastPage_);
+}
+
+void ResultsWindow::print(bool toPdf) {
+    QString all;
+    for (int page = 0; page <= lastPage_; ++page) all += pageText(page);
+    QString path;
+    if (toPdf) {
+        path = QFileDialog::getSaveFileName(this, "Export PDF", QString::fromStdString(ws_.Options.DataPath),
+                                            "PDF Files (*.pdf)");
+        if (path.isEmpty()) return;
+        if (!path.endsWith(".pdf", Qt::CaseInsensitive)) path += ".pdf";
+    }
+    PrintReport(this, all, path);
 }
 
 }  // namespace vesk

@@ -1,0 +1,66 @@
+#include "app/command_map.h"
+
+namespace vesk {
+
+const std::vector<CommandEntry>& MainCommandMap() {
+    using C = Command;
+    static const std::vector<CommandEntry> map = {
+        {C::FileNew, "&File", "&New", "Ctrl+N", "document-new"},
+        {C::FileOpen, "&File", "&Open...", "Ctrl+O", "document-open"},
+        {C::FileSave, "&File", "&Save", "Ctrl+S", "document-save"},
+        {C::FileSaveAs, "&File", "Save &As...", "", ""},
+        {C::PrinterSetup, "&File", "", "", ""},
+        {C::PrinterSetup, "&File", "Printer Set&up...", "", ""},
+        {C::FilePrint, "&File", "&Print", "Ctrl+P", "document-print"},
+        {C::PrintPreview, "&File", "Print Pre&view...", "", "print-preview"},
+        {C::ViewSourceFiles, "&File", "&View Source Files...", "Ctrl+W", "text-browser"},
+        {C::Exit, "&File", "E&xit", "", "exit"},
+        {C::EditDescription, "&Input", "Project &Description...", "", "description"},
+        {C::EditGeometry, "&Input", "&Geometry and Previous Seam Parameters...", "", "geometry-inputs"},
+        {C::EditLongwall, "&Input/&Active Seam Mining Parameters", "&Longwall (Kavo)...", "",
+         "longwall-inputs"},
+        {C::EditRetreat, "&Input/&Active Seam Mining Parameters", "&Room and Pillar (Ondar)...", "",
+         "retreat-inputs"},
+        {C::Calculate, "&Output", "&Calculate Stability Factors...", "", "calculate"},
+        {C::Graph0, "&Output/Graph", "Critical Interburden vs Depth of Cover", "", ""},
+        {C::Graph1, "&Output/Graph", "Critical Interburden vs Crosscut Spacing", "", ""},
+        {C::Graph2, "&Output/Graph", "Stability Factor vs Depth of Cover", "", ""},
+        {C::Graph3, "&Output/Graph", "Stability Factor vs Crosscut Spacing", "", ""},
+        {C::Graph4, "&Output/Graph", "Average Vertical Stresses ", "", ""},
+        {C::Graph5, "&Output/Graph", "Average Vertical Stresses (detail)", "", ""},
+        {C::Graph6, "&Output/Graph", "Vertical Stresses", "", ""},
+        {C::Graph7, "&Output/Graph", "Vertical Stresses (detail) ", "", ""},
+        {C::Settings, "&Utilities", "&Settings...", "", "settings"},
+        {C::VeskOptions, "&Utilities", "", "", ""},
+        {C::VeskOptions, "&Utilities", "V&esk Options...", "", ""},
+        {C::KavoOptions, "&Utilities", "K&avo Options...", "", ""},
+        {C::OndarOptions, "&Utilities", "O&ndar Options...", "", ""},
+        {C::GridColors, "&Utilities", "&Grid Colors...", "", "model-grid"},
+        {C::UnitConversion, "&Utilities", "", "", ""},
+        {C::UnitConversion, "&Utilities", "&Unit Conversion...", "", "unit-calculator"},
+        {C::FileConversion, "&Utilities", "&File Conversion...", "", ""},
+        {C::CreateFileAssociation, "&Utilities", "Create File &Association", "", ""},
+        {C::ClearHistory, "&Utilities", "", "", ""},
+        {C::ClearHistory, "&Utilities", "Clear History Window", "", ""},
+        {C::CloseHistory, "&Utilities", "Close History &Window", "", "history"},
+        {C::CopyHistory, "&Utilities", "Copy History Window", "", ""},
+        {C::HelpContents, "&Help", "&Contents", "F1", "help"},
+        {C::HelpIndex, "&Help", "&Index and Search", "", ""},
+        {C::HelpManual, "&Help", "&PDF Manual", "", ""},
+        {C::HelpResources, "&Help", "&Resource Files", "", ""},
+        {C::HelpDisclaimer, "&Help", "", "", ""},
+        {C::HelpDisclaimer, "&Help", "&Disclaimer", "", ""},
+        {C::HelpUpdates, "&Help", "Program &Updates", "", ""},
+        {C::HelpAbout, "&Help", "&About Vesk", "", ""},
+        {C::FileOpen, "Toolbar", "Open Data File", "", "document-open"},
+        {C::FileSave, "Toolbar", "Save Data File", "", "document-save"},
+        {C::ToolbarPrint, "Toolbar", "Print Data File", "", "document-print"},
+        {C::EditDescription, "Toolbar", "Edit Description", "", "description"},
+        {C::EditGeometry, "Toolbar", "Geometry and Previous Seam Parameters", "", "geometry-inputs"},
+        {C::EditLongwall, "Toolbar", "Longwall (Kavo) Parameters", "", "longwall-inputs"},
+        {C::EditRetreat, "Toolbar", "Room and Pillar (Ondar) Parameters", "", "retreat-inputs"},
+    };
+    return map;
+}
+
+}  // namespace vesk
