@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMenuBar>
@@ -11,6 +13,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QToolBar>
+#include <QUrl>
 #include <QVBoxLayout>
 #include <chrono>
 
@@ -23,6 +26,7 @@
 #include "app/project_layout_view.h"
 #include "app/update_reminder_dialog.h"
 #include "base/gui/help_window.h"
+#include "base/gui/manual_pdf.h"
 #include "base/gui/toolbar_icons.h"
 #include "base/messages.h"
 #include "graphs/graph_kinds.h"
@@ -207,6 +211,18 @@ void MainWindow::bindCommands() {
     });
     setHandler(C::HelpContents, [] { showHelpTopic(QString()); });
     setHandler(C::HelpIndex, [] { showHelpTopic(QString()); });
+    setHandler(C::HelpManual, [this] {
+        // The manual as one PDF in the temporary folder, opened in the
+        // desktop's PDF viewer for printing or filing.
+        const QString path =
+            QDir(QString::fromStdString(workspace_.Paths.UserTempFolder)).filePath("Vesk.PDF");
+        if (writeManualPdf(defaultHelpFolder(), path)) {
+            QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+        } else {
+            ShowMessage(workspace_.messenger(), "The manual could not be written to " + path.toStdString());
+        }
+    });
+    setHandler(C::HelpResources, [] { showHelpTopic("Resources.htm"); });
     setHandler(C::HelpDisclaimer, [this] { DisclaimerDialog(this).exec(); });
     setHandler(C::HelpUpdates, [this] { UpdateReminderDialog(this).exec(); });
     setHandler(C::HelpAbout, [this] { AboutDialog(this).exec(); });

@@ -94,9 +94,13 @@ void ProjectLayoutView::paintEvent(QPaintEvent*) {
     bold.setBold(true);
     p.setFont(bold);
     const QString method = vesk_.ActiveMiningMode == 1 ? "Room and pillar (Ondar)" : "Longwall (Kavo)";
-    p.drawText(QPointF(active.left() + 6, active.top() - 6), "Active seam: " + method);
-    p.drawText(QPointF(previous.left() + 6, previous.top() - 6),
-               QString("Previous seam: ") + (remnant ? "remnant pillar" : "gob"));
+    // Seam names above the right end of each seam, clear of the dimension.
+    auto label = [&](const QRectF& seamBand, const QString& text) {
+        p.drawText(QRectF(seamBand.left(), seamBand.top() - 24, seamBand.width() - 6, 22),
+                   Qt::AlignRight | Qt::AlignBottom, text);
+    };
+    label(active, "Active seam: " + method);
+    label(previous, QString("Previous seam: ") + (remnant ? "remnant pillar between gobs" : "gob"));
     p.drawText(QRectF(0, 4, width(), 24), Qt::AlignHCenter, title_);
 }
 

@@ -17,10 +17,16 @@ UpdateReminderDialog::UpdateReminderDialog(QWidget* parent, const QString& updat
     setWindowTitle(tr("Program Updates"));
     setModal(true);
     const QPixmap picture = style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(48, 48);
-    QLabel* text =
-        layOutNotice(this, picture,
-                     QStringLiteral("<p>%1</p><p><a href=\"%2\">%2</a></p>")
-                         .arg(QString::fromLatin1(kReminderText).toHtmlEscaped(), updateUrl.toHtmlEscaped()));
+    // An installation without an update page names none rather than a
+    // made-up address.
+    const QString link = updateUrl.isEmpty()
+                             ? QStringLiteral(
+                                   "No update address is configured for this installation; "
+                                   "ask whoever installed the program for the current version.")
+                             : QStringLiteral("<a href=\"%1\">%1</a>").arg(updateUrl.toHtmlEscaped());
+    QLabel* text = layOutNotice(
+        this, picture,
+        QStringLiteral("<p>%1</p><p>%2</p>").arg(QString::fromLatin1(kReminderText).toHtmlEscaped(), link));
     text->setOpenExternalLinks(true);
     setMinimumWidth(460);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -19,6 +20,9 @@
 #include "analysis/gui/results_window.h"
 #include "analysis/parameter_sweep.h"
 #include "app/command_map.h"
+#include "base/gui/help_pages.h"
+#include "base/gui/help_window.h"
+#include "base/gui/manual_pdf.h"
 #include "base/messages.h"
 #include "base/recording_user_interface.h"
 #include "graphs/gui/graph_window.h"
@@ -167,6 +171,20 @@ TEST_F(GuiTest, GraphWindowDrawsTheSweepCurves) {
     // Two curves, each drawn as a line and as symbols.
     EXPECT_EQ(view->chart()->series().size(), 4);
     EXPECT_EQ(view->chart()->title(), "Vesk");
+}
+
+TEST_F(GuiTest, ManualPdfHoldsEveryPageOfTheManual) {
+    test::TempDir dir;
+    const QString path = QString::fromStdString((dir.path() / "Vesk.PDF").string());
+    ASSERT_TRUE(writeManualPdf(defaultHelpFolder(), path));
+    QFile pdf(path);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    const QByteArray bytes = pdf.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF"));
+    // One sheet at least for each of the manual's pages.
+    EXPECT_GE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r"),
+              HelpPages(defaultHelpFolder()).pages().size());
+    EXPECT_FALSE(writeManualPdf(QString::fromStdString((dir.path() / "none").string()), path + "x"));
 }
 
 }  // namespace
