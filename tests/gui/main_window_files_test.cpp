@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QTimer>
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/main_window.h"
+#include "base/recording_user_interface.h"
+#include "project/project_state.h"
+#include "support/test_support.h"
+
+namespace vesk {
+namespace {
+
+// Each test starts the program in a home folder of its own, so that the
+// settings file and the data folder are new.
+class StartUpTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("HOME", home_.path().c_str(), 1);
+        setenv("XDG_CONFIG_HOME", (home_.path() / ".config").c_str(), 1);
+        unsetenv("XDG_DOCUMENTS_DIR");
+        static int argc = 1;
+        static char name[] = "test_gui";
+        static char* argv[] = {name, nullptr};
+        if (!QApplication::instance()) new QApplication(argc, argv);
+    }
+    static std::string Example(const char* name) { return (test::ExamplesDir() / name).string(); }
+
+    // The window with a scripted front end in place of its message boxes.
+    std::unique_ptr<MainWindow> StartWindow(const std::string& commandLine) {
+        auto window = std::make_unique<MainWindow>();
+        window->workspace().Ui = &screen_;
+        window->startUp(commandLine, false);
+        return window;
+    }
+
+    // Answers the next file dialog with `path` (or cancels it when empty).
+    static void AnswerFileDialog(const QString& path) {
+        QTimer::singleShot(0, [path] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            if (path.isEmpty()) {
+                dialog->reject();
+                return;
+            }
+            dialog->selectFile(path);
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+    }
+
+    test::TempDir home_;
+    RecordingUserInterface screen_;
+};
+
+TEST_F(StartUpTest, FirstStartWritesTheSettingsFileAndOpensAnUntitledProject) {
+    auto window = StartWindow("");
+    const Workspace& ws = window->workspace();
+    EXPECT_TRUE(std::filesystem::exists(ws.Paths.IniFileName)) << ws.Paths.IniFileName;
+    EXPECT_EQ(ws.Options.MaxDisplaySize, 4096);
+    EXPECT_EQ(window->windowTitle(), "Vesk: Untitled");
+    EXPECT_EQ(ws.State.NoData, ByteTrue);
+    // The examples are copied into the data folder.
+    EXPECT_TRUE(std::filesystem::exists(ws.Options.DataPath + "Longwall_Gob_Over.VSK"));
+}
+
+TEST_F(StartUpTest, QuotedCommandLineFileWithBlanksIsLoaded) {
+    const std::string path = (home_.path() / "my projects" / "gate road.VSK").string();
+    std::filesystem::create_directories(home_.path() / "my projects");
+    std::filesystem::copy_file(Example("Longwall_Gob_Over.VSK"), path);
+    auto window = StartWindow("\"" + path + "\"");
+    EXPECT_EQ(window->workspace().Header.ProjectFileName, path);
+    EXPECT_EQ(window->windowTitle().toStdString(),
+              "Vesk: " + path.substr(0, 10) + "..." + path.substr(path.size() - 37));
+}
+
+TEST_F(StartUpTest, InterruptedCalculationIsRestoredAsAnUntitledModifiedProject) {
+    {
+        // A first run leaves its folders; a work file then survives a crash.
+        auto first = StartWindow("");
+        std::filesystem::copy_file(Example("RoomPillar_Retreat1_Gob_Over.VSK"),
+                                   first->workspace().Paths.TempWorkFile);
+        first->workspace().State.ProjectSaved = ByteTrue;
+    }
+    screen_.messages.clear();
+    auto window = StartWindow(Example("Longwall_Gob_Over.VSK"));
+    const Workspace& ws = window->workspace();
+    EXPECT_EQ(window->windowTitle(), "Vesk: Untitled*");
+    EXPECT_EQ(ws.VeskInput.ActiveMiningMode, 1);  // the restored retreat project, not the command-line file
+    EXPECT_FALSE(std::filesystem::exists(ws.Paths.TempWorkFile));
+    ASSERT_FALSE(screen_.messages.empty());
+    EXPECT_EQ(screen_.messages.back().prompt, "Latest Input Data recovered and loaded");
+}
+
+TEST_F(StartUpTest, OpenSaveAsAndReopenThroughTheFileDialogs) {
+    auto window = StartWindow("");
+    AnswerFileDialog(QString::fromStdString(Example("Longwall_Gob_Over.VSK")));
+    window->action(Command::FileOpen)->trigger();
+    EXPECT_TRUE(window->windowTitle().endsWith("Longwall_Gob_Over.VSK"));
+
+    window->workspace().Header.ProjectTitle = "Renamed gate road";
+    window->workspace().State.ProjectSaved = ByteFalse;
+    const QString copy = QString::fromStdString((home_.path() / "copy.VSK").string());
+    AnswerFileDialog(copy);
+    window->action(Command::FileSaveAs)->trigger();
+    EXPECT_EQ(window->windowTitle(), "Vesk: " + copy);
+
+    // A cancelled Save As changes nothing.
+    AnswerFileDialog(QString());
+    window->action(Command::FileSaveAs)->trigger();
+    EXPECT_EQ(window->workspace().Header.ProjectFileName, copy.toStdString());
+
+    window->newProject();
+    AnswerFileDialog(copy);
+    window->action(Command::FileOpen)->trigger();
+    EXPECT_EQ(window->workspace().Header.ProjectTitle, "Renamed gate road");
+    EXPECT_EQ(window->workspace().VeskInput.InterburdenThickness, 60.0f);
+}
+
+TEST_F(StartUpTest, UnsavedChangesAreAskedAboutOnOpenAndCloseButNotOnNew) {
+    auto window = StartWindow(Example("Longwall_Gob_Over.VSK"));
+    Workspace& ws = window->workspace();
+    ws.State.ProjectSaved = ByteFalse;
+    screen_.messages.clear();
+
+    window->newProject();  // New asks nothing
+    EXPECT_TRUE(screen_.messages.empty());
+
+    ws.State.ProjectSaved = ByteFalse;
+    screen_.scriptedAnswers = {MessageAnswer::No};
+    ASSERT_TRUE(window->openProject(QString::fromStdString(Example("Longwall_Remnant_Under.VSK"))));
+    ASSERT_EQ(screen_.messages.size(), 1u);
+    EXPECT_EQ(screen_.messages[0].prompt, "Save changes to: Untitled?");
+
+    ws.State.ProjectSaved = ByteFalse;
+    screen_.messages.clear();
+    screen_.scriptedAnswers = {MessageAnswer::Cancel};
+    EXPECT_FALSE(window->close());  // Cancel keeps the program open
+    ASSERT_EQ(screen_.messages.size(), 1u);
+    EXPECT_EQ(screen_.messages[0].buttons, MessageButtons::YesNoCancel);
+    screen_.scriptedAnswers = {MessageAnswer::No};
+    EXPECT_TRUE(window->close());
+}
+
+}  // namespace
+}  // namespace vesk
