@@ -13,9 +13,9 @@ ProgressBox::ProgressBox(QWidget* parent) : QPlainTextEdit(parent) {
     hide();
 }
 
-void ProgressBox::start() {
+void ProgressBox::start(bool visible) {
     clear();
-    show();
+    setVisible(visible);
 }
 
 void ProgressBox::appendText(std::string_view text) {

@@ -12,8 +12,9 @@ public:
     explicit ProgressBox(QWidget* parent = nullptr);
 
 public slots:
-    // Empties and shows the box at the start of a calculation.
-    void start();
+    // Empties the box at the start of a calculation and shows it when
+    // `visible` (the Jirn2DViewProgOutput setting).
+    void start(bool visible = true);
     // Appends core text (CR LF pairs, possibly an unfinished line) at the
     // end and keeps the end in view.
     void appendText(std::string_view text);

@@ -6,6 +6,7 @@
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <filesystem>
 
 #include "base/error_handler.h"
 #include "base/gui/painter_print_surface.h"
@@ -62,9 +63,10 @@ PrintOutcome ReportPrinter::exportPdf(const std::string& text, const QString& pa
         return outcome;
     }
     while (true) {
-        if ((!QFile::exists(path) || QFile::remove(path)) && QFile::rename(temporary, path)) {
-            return PrintOutcome::Printed;
-        }
+        // rename() replaces an existing file in one step.
+        std::error_code error;
+        std::filesystem::rename(temporary.toStdString(), path.toStdString(), error);
+        if (!error) return PrintOutcome::Printed;
         if (HandleError(msg_, ErrorPermissionDenied, ErrorDescription(ErrorPermissionDenied)) !=
             ErrorAction::Retry) {
             QFile::remove(temporary);
