@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "base/recording_user_interface.h"
+#include "support/recording_messenger.h"
 
 namespace vesk {
 namespace {
@@ -36,16 +36,15 @@ TEST(RangeCheck, MessagesForBlankOutsideAndNonNumericText) {
 }
 
 TEST(RangeCheck, ShowsTheMessageWithThePrefixedTitleAndRecordsIt) {
-    RecordingUserInterface ui;
-    HistoryLog history;
-    int16_t displayHistory = 1, maxSize = 4096;
-    const Messenger msg{ui, history, displayHistory, maxSize};
+    test::RecordingMessenger f;
+    auto& ui = f.ui;
+    const Messenger& msg = f.msg;
     EXPECT_TRUE(RangeCheck(msg, "300", "Depth of Cover", 50, 3000, TitlePrefix(2)));
     EXPECT_FALSE(RangeCheck(msg, "30", "Depth of Cover", 50, 3000, TitlePrefix(2)));
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].title, "Project Parameters: Range Error");
     EXPECT_EQ(ui.messages[0].icon, MessageIcon::Error);
-    EXPECT_EQ(history.Text.substr(0, 52), "1. Project Parameters: Range Error: Depth of Cover: ");
+    EXPECT_EQ(f.history.Text.substr(0, 52), "1. Project Parameters: Range Error: Depth of Cover: ");
 }
 
 TEST(NumericKeyFilter, KeepsTheTextANumberOrTheStartOfOne) {
@@ -72,10 +71,9 @@ TEST(NumericKeyFilter, KeepsTheTextANumberOrTheStartOfOne) {
 }
 
 TEST(OptionGroup, IndexOutsideTheGroupShowsTheInternalError) {
-    RecordingUserInterface ui;
-    HistoryLog history;
-    int16_t displayHistory = 0, maxSize = 4096;
-    const Messenger msg{ui, history, displayHistory, maxSize};
+    test::RecordingMessenger f;
+    auto& ui = f.ui;
+    const Messenger& msg = f.msg;
     EXPECT_TRUE(CheckOptionIndex(msg, 0, 2));
     EXPECT_TRUE(CheckOptionIndex(msg, 1, 2));
     EXPECT_FALSE(CheckOptionIndex(msg, 2, 2));

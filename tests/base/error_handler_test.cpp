@@ -2,18 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "base/recording_user_interface.h"
+#include "support/recording_messenger.h"
 
 namespace vesk {
 namespace {
-
-struct HistoryFixture {
-    RecordingUserInterface ui;
-    HistoryLog history;
-    int16_t displayHistory = 1;
-    int16_t maxSize = 4096;
-    Messenger msg{ui, history, displayHistory, maxSize};
-};
 
 TEST(ErrorHandler, ClassesByNumber) {
     const struct {
@@ -46,7 +38,7 @@ TEST(ErrorHandler, MessagesAnswersAndHistoryLines) {
          "Error occurred: Division by zero (11). Procedure Terminated"},
     };
     for (const auto& c : cases) {
-        HistoryFixture f;
+        test::RecordingMessenger f;
         f.ui.scriptedAnswers.push_back(c.answer);
         EXPECT_EQ(HandleError(f.msg, c.number, c.description), c.expected) << c.number;
         const std::string historyLine = "1. Error " + std::to_string(c.number) + ":" + c.description + "\r\n";

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "base/recording_user_interface.h"
+#include "support/recording_messenger.h"
 
 namespace vesk {
 namespace {
@@ -158,10 +158,9 @@ TEST(TextPrinter, NewPageModesAndFailedStart) {
 }
 
 TEST(TextPrinter, EmptyProjectAsksBeforePrinting) {
-    RecordingUserInterface ui;
-    HistoryLog history;
-    int16_t displayHistory = 0, maxSize = 4096;
-    const Messenger msg{ui, history, displayHistory, maxSize};
+    test::RecordingMessenger f;
+    auto& ui = f.ui;
+    const Messenger& msg = f.msg;
     EXPECT_TRUE(ContinueWithEmptyProject(msg, false));
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_FALSE(ContinueWithEmptyProject(msg, true));  // the default answer: No

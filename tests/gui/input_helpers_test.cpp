@@ -2,34 +2,21 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
 #include <QWidget>
-#include <cstdlib>
 
 #include "base/gui/progress_box.h"
-#include "base/recording_user_interface.h"
+#include "gui/offscreen_application.h"
+#include "support/recording_messenger.h"
 
 namespace vesk {
 namespace {
 
-class InputHelpersTest : public ::testing::Test {
+class InputHelpersTest : public ::testing::Test, protected test::RecordingMessenger {
 protected:
-    static void SetUpTestSuite() {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        static int argc = 1;
-        static char name[] = "test_gui";
-        static char* argv[] = {name, nullptr};
-        if (!QApplication::instance()) new QApplication(argc, argv);
-    }
-
-    RecordingUserInterface ui;
-    HistoryLog history;
-    int16_t displayHistory = 0;
-    int16_t maxSize = 4096;
-    Messenger msg{ui, history, displayHistory, maxSize};
+    static void SetUpTestSuite() { test::EnsureOffscreenApplication(); }
 };
 
 TEST_F(InputHelpersTest, NumberBoxDropsNonNumericKeysAndChecksItsRange) {

@@ -11,15 +11,15 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <cstdlib>
 
 #include "base/gui/history_window.h"
 #include "base/gui/print_preview_window.h"
 #include "base/gui/report_printer.h"
-#include "base/recording_user_interface.h"
+#include "gui/offscreen_application.h"
 #include "project/data_paths.h"
 #include "project/settings.h"
 #include "stresslink/gui/text_browser_dialog.h"
+#include "support/recording_messenger.h"
 #include "support/test_support.h"
 
 // Readable failure messages for Qt strings.
@@ -30,21 +30,9 @@ inline void PrintTo(const QString& text, std::ostream* os) {
 namespace vesk {
 namespace {
 
-class PrintAndBrowseTest : public ::testing::Test {
+class PrintAndBrowseTest : public ::testing::Test, protected test::RecordingMessenger {
 protected:
-    static void SetUpTestSuite() {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        static int argc = 1;
-        static char name[] = "test_gui";
-        static char* argv[] = {name, nullptr};
-        if (!QApplication::instance()) new QApplication(argc, argv);
-    }
-
-    RecordingUserInterface ui;
-    HistoryLog history;
-    int16_t displayHistory = 1;
-    int16_t maxSize = 16384;
-    Messenger msg{ui, history, displayHistory, maxSize};
+    static void SetUpTestSuite() { test::EnsureOffscreenApplication(); }
 };
 
 std::string NumberedLines(int count) {
