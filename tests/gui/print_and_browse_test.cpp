@@ -93,6 +93,9 @@ TEST_F(PrintAndBrowseTest, PreviewShowsTheReportAndCopiesIt) {
     preview.copyToClipboard();
     EXPECT_EQ(QApplication::clipboard()->text(), "[PROJECT TITLE]\nPanel 4\n\n");
     EXPECT_EQ(history.Text, "1. Preview displayed\r\n2. Output copied to clipboard\r\n");
+    EXPECT_EQ(ReportPrinter::SuggestedPdfPath("/data/Longwall_Gob_Over.VSK", "/home/u/"),
+              "/data/Longwall_Gob_Over.pdf");
+    EXPECT_EQ(ReportPrinter::SuggestedPdfPath("", "/home/u/"), "/home/u/Untitled.pdf");
 }
 
 TEST_F(PrintAndBrowseTest, HistoryWindowMenuItemsFollowTheWindow) {

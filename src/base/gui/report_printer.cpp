@@ -1,5 +1,6 @@
 #include "base/gui/report_printer.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -73,6 +74,12 @@ PrintOutcome ReportPrinter::exportPdf(const std::string& text, const QString& pa
             return PrintOutcome::Failed;
         }
     }
+}
+
+QString ReportPrinter::SuggestedPdfPath(const std::string& projectFileName, const std::string& dataFolder) {
+    if (projectFileName.empty()) return QDir(QString::fromStdString(dataFolder)).filePath("Untitled.pdf");
+    const QFileInfo project(QString::fromStdString(projectFileName));
+    return project.dir().filePath(project.completeBaseName() + ".pdf");
 }
 
 PrintOutcome ReportPrinter::exportPdfWithDialog(const std::string& text, QWidget* parent,

@@ -43,6 +43,10 @@ public:
     // the history line "Exporting PDF: " + path.
     PrintOutcome exportPdfWithDialog(const std::string& text, QWidget* parent, const QString& suggestedPath);
 
+    // The file Export PDF... offers: the project's name with ".pdf" beside
+    // the project file, or "Untitled.pdf" in `dataFolder` for a new project.
+    static QString SuggestedPdfPath(const std::string& projectFileName, const std::string& dataFolder);
+
     // Runs one print job on `printer`: start, the text, end.
     static PrintOutcome PrintOn(QPrinter& printer, const std::string& text, const Messenger& msg,
                                 int32_t failureNumber);
