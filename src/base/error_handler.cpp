@@ -41,8 +41,9 @@ ErrorAction HandleError(const Messenger& msg, int32_t number, const std::string&
     const std::string prompt = "Error occurred: " + description + " (" + numberText + ")";
     switch (ClassifyError(number)) {
         case ErrorClass::Recoverable: {
+            // Cancel by default: a front end without a user never retries forever.
             const MessageAnswer answer = ShowMessage(msg, prompt, MessageButtons::RetryCancel,
-                                                     MessageIcon::Warning, "", MessageAnswer::Retry);
+                                                     MessageIcon::Error, "", MessageAnswer::Cancel);
             return answer == MessageAnswer::Retry ? ErrorAction::Retry : ErrorAction::Skip;
         }
         case ErrorClass::Cancelled: return ErrorAction::End;

@@ -38,7 +38,8 @@ std::string ErrorDescription(int32_t number);
 // "Error " + number + ":" + description to the history, then
 // - file, device and printer errors (24, 25, 27, 53, 57, 61, 62, 70, 71, 72,
 //   482..484) ask "Error occurred: " + description + " (" + number + ")" with
-//   Retry and Cancel: Retry gives Retry, Cancel gives Skip;
+//   Retry and Cancel (Cancel by default): Retry gives Retry, Cancel gives
+//   Skip;
 // - 32755 (a cancelled common dialog) ends the command without a message;
 // - any other error shows "Error occurred: " + description + " (" + number +
 //   "). Procedure Terminated" and ends the command.

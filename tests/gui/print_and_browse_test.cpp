@@ -12,6 +12,8 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 
+#include "analysis/gui/report_print_commands.h"
+#include "analysis/workspace.h"
 #include "base/gui/history_window.h"
 #include "base/gui/print_preview_window.h"
 #include "base/gui/report_printer.h"
@@ -96,6 +98,20 @@ TEST_F(PrintAndBrowseTest, PreviewShowsTheReportAndCopiesIt) {
     EXPECT_EQ(ReportPrinter::SuggestedPdfPath("/data/Longwall_Gob_Over.VSK", "/home/u/"),
               "/data/Longwall_Gob_Over.pdf");
     EXPECT_EQ(ReportPrinter::SuggestedPdfPath("", "/home/u/"), "/home/u/Untitled.pdf");
+}
+
+TEST_F(PrintAndBrowseTest, EmptyProjectAsksBeforeItsEchoReportIsPrinted) {
+    Workspace ws(ui);
+    ws.State.NoData = 255;
+    ws.Header.ProjectTitle = "Stored title";
+    ReportPrintCommands commands(ws, nullptr);
+    EXPECT_FALSE(commands.prepareEchoReport());  // No, the default answer
+    EXPECT_TRUE(ws.OutBuf[0].empty());
+    ui.scriptedAnswers = {MessageAnswer::Yes};
+    EXPECT_TRUE(commands.prepareEchoReport());
+    ASSERT_EQ(ui.messages.size(), 2u);
+    EXPECT_EQ(ui.messages[1].prompt, "Current file is empty. Continue?");
+    EXPECT_NE(ws.OutBuf[0].find("[PROJECT TITLE]\r\nStored title\r\n"), std::string::npos);
 }
 
 TEST_F(PrintAndBrowseTest, HistoryWindowMenuItemsFollowTheWindow) {
