@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/font_choice.h"
 #include "support/recording_messenger.h"
 
 namespace vesk {
@@ -155,6 +156,13 @@ TEST(TextPrinter, NewPageModesAndFailedStart) {
     TextPrinter failing(broken, FixedStamp);
     EXPECT_FALSE(failing.PrintText(TextPrinter::StartJob));
     EXPECT_TRUE(broken.drawn.empty());
+}
+
+TEST(FontChoice, FirstPreferredFamilyOnOfferElseTheFirstOnOffer) {
+    EXPECT_EQ(FirstAvailableFont(PrinterFontPreference, {"Arial", "courier new"}), "courier new");
+    EXPECT_EQ(FirstAvailableFont(DisplayFontPreference, {"DejaVu Sans", "Terminal"}), "Terminal");
+    EXPECT_EQ(FirstAvailableFont(DisplayFontPreference, {"DejaVu Sans", "Noto Mono"}), "DejaVu Sans");
+    EXPECT_EQ(FirstAvailableFont(DisplayFontPreference, {}), "");
 }
 
 TEST(TextPrinter, EmptyProjectAsksBeforePrinting) {

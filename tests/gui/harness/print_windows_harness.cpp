@@ -1,5 +1,5 @@
 // Shows one of the printing, browsing and history windows with sample
-// content, for screenshots: print_windows_harness preview|browser|history
+// content, for screenshots: print_windows_harness preview|browser|history|setup|printdialog
 // [folder [file]], or print_windows_harness pdf out.pdf.
 #include <QApplication>
 #include <QTimer>
@@ -37,6 +37,14 @@ int main(int argc, char** argv) {
         ReportPrinter printer(msg);
         for (int i = 61; i <= 200; ++i) report += "Report line " + std::to_string(i) + "\r\n";
         return printer.exportPdf(report, argv[2]) == PrintOutcome::Printed ? 0 : 1;
+    }
+    if (which == "setup" || which == "printdialog") {
+        ReportPrinter printer(msg);
+        if (which == "setup")
+            printer.setup(nullptr);
+        else
+            printer.print(report, nullptr, true);
+        return 0;
     }
     if (which == "preview") {
         ReportPrinter printer(msg);
