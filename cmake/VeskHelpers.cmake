@@ -25,6 +25,21 @@ function(vesk_core_library folder)
   target_link_libraries(vesk_${folder} PUBLIC ${ARG_DEPENDS})
 endfunction()
 
+# Ninja's moc step does not run again when a re-run of CMake adds a class
+# file to the glob: its output is removed then, so that it scans the target
+# again.
+function(vesk_rescan_on_configure target sources)
+  string(SHA1 _hash "${sources}")
+  set(_stamp ${CMAKE_CURRENT_BINARY_DIR}/${target}.sources)
+  if(EXISTS ${_stamp})
+    file(READ ${_stamp} _previous)
+  endif()
+  if(NOT "${_previous}" STREQUAL "${_hash}")
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+    file(WRITE ${_stamp} "${_hash}")
+  endif()
+endfunction()
+
 # vesk_gui_library(folder DEPENDS targets...): the Qt library vesk_<folder>_gui
 # of src/<folder>/gui, on top of the folder's core library. Its headers are
 # reached through the core folder's link ("folder/gui/name.h").
@@ -34,6 +49,7 @@ function(vesk_gui_library folder)
        ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc ${CMAKE_CURRENT_SOURCE_DIR}/icons/*.qrc)
   add_library(vesk_${folder}_gui STATIC ${_sources})
   set_target_properties(vesk_${folder}_gui PROPERTIES AUTOMOC ON AUTOUIC ON AUTORCC ON)
+  vesk_rescan_on_configure(vesk_${folder}_gui "${_sources}")
   target_link_libraries(vesk_${folder}_gui PUBLIC vesk_${folder} ${ARG_DEPENDS})
 endfunction()
 

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <filesystem>
 
+#include "base/error_handler.h"
 #include "base/messages.h"
 #include "project/description_text.h"
 #include "project/project_records.h"
@@ -15,22 +16,6 @@
 namespace vesk {
 
 namespace {
-
-bool IsRetryableError(int number) {
-    switch (number) {
-        case 24:
-        case 25:
-        case 27:
-        case 53:
-        case 57:
-        case 61:
-        case 62:
-        case 70:
-        case 71:
-        case 72: return true;
-        default: return false;
-    }
-}
 
 bool IsUntitled(const std::string& name) {
     std::string upper = name;
@@ -64,18 +49,9 @@ MessageAnswer ShowFileError(ProjectSession& session, const FileError& error, con
     std::string description = error.Description;
     if (!path.empty()) description += " in " + path;
     if (error.Line > 0) description += ", line " + std::to_string(error.Line);
-    const std::string number = std::to_string(error.Number);
-    AddHistory(session.messenger(), "Error " + number + ":" + description);
-    if (IsRetryableError(error.Number)) {
-        MessageAnswer answer =
-            ShowMessage(session.messenger(), "Error occurred: " + description + " (" + number + ")",
-                        MessageButtons::RetryCancel, MessageIcon::Error, "", MessageAnswer::Cancel);
-        return answer == MessageAnswer::Retry ? MessageAnswer::Retry : MessageAnswer::Cancel;
-    }
-    ShowMessage(session.messenger(),
-                "Error occurred: " + description + " (" + number + "). Procedure Terminated",
-                MessageButtons::Ok, MessageIcon::Error);
-    return MessageAnswer::Cancel;
+    return HandleError(session.messenger(), error.Number, description) == ErrorAction::Retry
+               ? MessageAnswer::Retry
+               : MessageAnswer::Cancel;
 }
 
 void FileNew(ProjectSession& session, bool resetName, bool resetUnits) {

@@ -1,0 +1,62 @@
+#pragma once
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "base/messages.h"
+
+namespace vesk {
+
+// The input routines every dialog shares, without widgets: the dialogs' Qt
+// helpers (base/gui/input_helpers.h) feed them the texts of their boxes.
+
+// The message of the range check for a box's text, or nothing when the text
+// is a number within min..max. A blank box gives label + ": Blank field not
+// allowed"; anything else label + ": Value '" + text + "' is outside input
+// range" + CR LF + "Valid range is: " + min + "-" + max.
+std::optional<std::string> RangeCheckMessage(std::string_view text, std::string_view label, double min,
+                                             double max);
+
+// The range check of a dialog's box: true when the text is a number within
+// min..max; otherwise shows the message above with the error icon, titled
+// with the dialog's title prefix and "Range Error", and returns false.
+bool RangeCheck(const Messenger& msg, std::string_view text, std::string_view label, double min, double max,
+                std::string_view titlePrefix = "");
+
+// True when the whole text (blanks around it allowed) reads as a number.
+bool IsNumericText(std::string_view text);
+
+// True when the text is a number or the start of one that typing can still
+// complete ("", "-", ".", "1.", "2e", "2e-").
+bool IsNumericPrefix(std::string_view text);
+
+// Backspace and tab, the only control keys a numeric box receives as
+// characters.
+inline constexpr int KeyBackspace = 8;
+inline constexpr int KeyTab = 9;
+
+// The numeric key filter of the number boxes: returns `keyCode` when the key
+// may go into the box, 0 to drop it. Backspace and tab always pass; a
+// character passes when the box's text with the character typed over the
+// selection (or inserted at the caret) still reads as a number or as the
+// start of one. Caret movement and Delete never reach the filter as
+// characters, so they always work.
+int NumericKeyFilter(std::string_view text, std::size_t selectionStart, std::size_t selectionLength,
+                     int keyCode);
+
+// An option group's selection by index: true when `index` names one of the
+// group's `count` options; otherwise shows "Internal Error: SetArrayIndex.
+// Check input/form data." and returns false (the group is left as it is).
+bool CheckOptionIndex(const Messenger& msg, int index, int count);
+
+// The top-left corner that centres a window on the screen; a window larger
+// than the screen on an axis goes to 0 on that axis.
+struct WindowPosition {
+    int left = 0;
+    int top = 0;
+    bool operator==(const WindowPosition&) const = default;
+};
+WindowPosition CenteredPosition(int screenWidth, int screenHeight, int windowWidth, int windowHeight);
+
+}  // namespace vesk
