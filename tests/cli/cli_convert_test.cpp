@@ -10,9 +10,8 @@ namespace {
 
 TEST(CliConvert, MetricToEnglishRoundsEachValueToTwoDecimals) {
     test::TempDir dir;
-    const std::string input = dir.file("m.VSK");
+    const std::string input = CopyFixture(dir, "metric_both_methods.VSK", "m.VSK");
     const std::string output = dir.file("e.VSK");
-    test::WriteTextFile(input, CrLfLines(kMetricProject));
 
     const RunResult run = RunCli(dir, {"convert", input, "--to", "english", "-o", output});
     ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -105,8 +104,7 @@ TEST(CliConvert, MetricToEnglishRoundsEachValueToTwoDecimals) {
 
 TEST(CliConvert, ErrorsAndUsage) {
     test::TempDir dir;
-    const std::string input = dir.file("m.VSK");
-    test::WriteTextFile(input, CrLfLines(kMetricProject));
+    const std::string input = CopyFixture(dir, "metric_both_methods.VSK", "m.VSK");
     for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
              {"convert"},
              {"convert", input, "-o", dir.file("x.VSK")},
@@ -138,20 +136,13 @@ TEST(CliConvert, ErrorsAndUsage) {
 // an older file comes out as "Vesk_103" with every value as it was read.
 TEST(CliConvert, SameSystemRewritesTheProjectUnchanged) {
     test::TempDir dir;
-    const std::vector<std::string> older = {
-        "Vesk_100", " 1 ", " Old, metric", "##StartDesc##", "a, b", "", "##EndDesc##",
-        // multiple-seam: no markers, no ExtraSupport/CMRR/age in this version
-        " 1 ", " 0 ", " 1 ", "5.97", "0.1", "1E-05", "12345678", "0", "0",
-        // longwall
-        "2.1", "152.4", "250", "6", "30", " 2 ", "24.5", "6.205271", "21", "25.44648", "1.3", "1.3", "1.3",
-        "45", " 0 ", " 0 ", "0", " 0 ", "90", "30.123",
-        // retreat: no arch factor, leave rows or row widths in this version
-        "2.25", "300.5", "75", "5.5", "24", " 3 ", "20", "22.123456789012", "6.2", "25.4", "100", " 0 ",
-        " 2 ", "50", "21", "60", "22", "15", "1.5", "0", "21", "0", "0"};
-    test::WriteTextFile(dir.file("old.VSK"), CrLfLines(older));
+    // A "Vesk_100" metric project: no section markers, no ExtraSupport, CMRR
+    // or age in the multiple-seam part, no arch factor, leave rows or
+    // row widths in the retreat part.
+    const std::string older = CopyFixture(dir, "vesk_100_metric.VSK", "old.VSK");
 
     const std::string output = dir.file("new.VSK");
-    RunResult run = RunCli(dir, {"convert", dir.file("old.VSK"), "--to", "metric", "-o", output});
+    RunResult run = RunCli(dir, {"convert", older, "--to", "metric", "-o", output});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.err.find("already in metric units"), std::string::npos) << run.err;
     EXPECT_EQ(test::ReadTextFile(output), CrLfLines({"Vesk_103",

@@ -8,9 +8,8 @@ namespace {
 
 TEST(CliExport, LongwallInputsOfAProject) {
     test::TempDir dir;
-    const std::string input = dir.file("m.VSK");
+    const std::string input = CopyFixture(dir, "metric_both_methods.VSK", "m.VSK");
     const std::string output = dir.file("Vesk2Kavo.KVO");
-    test::WriteTextFile(input, CrLfLines(kMetricProject));
     const RunResult run = RunCli(dir, {"export-kavo", input, "-o", output});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(test::ReadTextFile(output), CrLfLines({"Kavo_500",
@@ -45,9 +44,8 @@ TEST(CliExport, LongwallInputsOfAProject) {
 
 TEST(CliExport, RetreatInputsOfAProject) {
     test::TempDir dir;
-    const std::string input = dir.file("m.VSK");
+    const std::string input = CopyFixture(dir, "metric_both_methods.VSK", "m.VSK");
     const std::string output = dir.file("Vesk2Ondar.ODR");
-    test::WriteTextFile(input, CrLfLines(kMetricProject));
     const RunResult run = RunCli(dir, {"export-ondar", input, "-o", output, "--date", "2026-12-11"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(test::ReadTextFile(output), CrLfLines({"Ondar_602",
@@ -97,8 +95,7 @@ TEST(CliExport, RetreatInputsOfAProject) {
 
 TEST(CliExport, ErrorsAndUsage) {
     test::TempDir dir;
-    const std::string input = dir.file("m.VSK");
-    test::WriteTextFile(input, CrLfLines(kMetricProject));
+    const std::string input = CopyFixture(dir, "metric_both_methods.VSK", "m.VSK");
     EXPECT_EQ(RunCli(dir, {"export-kavo", input}).exitCode, 2);
     EXPECT_EQ(RunCli(dir, {"export-kavo", input, "-o", dir.file("x"), "--date", "1"}).exitCode, 2);
     EXPECT_EQ(RunCli(dir, {"export-ondar"}).exitCode, 2);

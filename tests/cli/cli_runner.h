@@ -1,5 +1,5 @@
-// Runs the batch program for the end-to-end tests, and the project files
-// they share.
+// Runs the batch program for the end-to-end tests, and reads the project
+// files they share from tests/data/.
 #pragma once
 #include <fcntl.h>
 #include <spawn.h>
@@ -54,82 +54,12 @@ inline std::string CrLfLines(const std::vector<std::string>& lines) {
     return text;
 }
 
-// A metric project holding both methods, as the program saves it.
-inline const std::vector<std::string> kMetricProject = {"Vesk_103",
-                                                        " 1 ",
-                                                        "Title",
-                                                        "##StartDesc##",
-                                                        "##EndDesc##",
-                                                        "##Vesk START##",
-                                                        " 0 ",
-                                                        " 0 ",
-                                                        " 0 ",
-                                                        "30.48",
-                                                        "1.8",
-                                                        "150",
-                                                        "0",
-                                                        "0",
-                                                        "0",
-                                                        " 0 ",
-                                                        "55",
-                                                        "20",
-                                                        "##Vesk END##",
-                                                        "##Kavo START##",
-                                                        "2.1",
-                                                        "152.4",
-                                                        "250",
-                                                        "6",
-                                                        "30",
-                                                        " 3 ",
-                                                        "24",
-                                                        "31.25",
-                                                        "6.205283",
-                                                        "21",
-                                                        "25.44648",
-                                                        "1.3",
-                                                        "1.3",
-                                                        "1.3",
-                                                        "45",
-                                                        " 0 ",
-                                                        " 0 ",
-                                                        "0",
-                                                        " 0 ",
-                                                        "90",
-                                                        "30",
-                                                        "90",
-                                                        "30",
-                                                        "##Kavo END##",
-                                                        "##Ondar START##",
-                                                        "2.4",
-                                                        "300",
-                                                        "90",
-                                                        "6",
-                                                        "24.4",
-                                                        " 2 ",
-                                                        "24.4",
-                                                        "6.20528317809783",
-                                                        "25.446482633743",
-                                                        "45.72",
-                                                        " 1 ",
-                                                        "0.86",
-                                                        " 1 ",
-                                                        " 1 ",
-                                                        "150",
-                                                        "21",
-                                                        "0",
-                                                        "21",
-                                                        "0",
-                                                        "0",
-                                                        "0",
-                                                        "21",
-                                                        "0",
-                                                        "0",
-                                                        " 0 ",
-                                                        " 1 ",
-                                                        " 0 ",
-                                                        " 0 ",
-                                                        "0",
-                                                        "0",
-                                                        "##Ondar END##"};
+// Copies the fixture `name` from tests/data/ into `dir` as `as`; returns the
+// copy's path.
+inline std::string CopyFixture(const test::TempDir& dir, const std::string& name, const std::string& as) {
+    const std::string path = dir.file(as);
+    test::WriteTextFile(path, test::ReadFixture(name));
+    return path;
+}
 
 }  // namespace vesk::clitest

@@ -54,8 +54,13 @@ void WriteTextFile(const std::string& path, const std::string& text) {
     if (!out) throw std::runtime_error("cannot write " + path);
 }
 
+std::string ReadFixture(const std::string& name) {
+    return ReadTextFile((DataDir() / name).string());
+}
+
 std::filesystem::path SourceDir() { return VESK_SOURCE_DIR; }
 std::filesystem::path ExamplesDir() { return SourceDir() / "examples"; }
+std::filesystem::path DataDir() { return SourceDir() / "tests" / "data"; }
 std::filesystem::path BinaryDir() { return std::filesystem::path(VESK_BINARY_DIR) / "bin"; }
 
 }  // namespace vesk::test

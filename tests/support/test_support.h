@@ -33,9 +33,12 @@ private:
 
 std::string ReadTextFile(const std::string& path);
 void WriteTextFile(const std::string& path, const std::string& text);
+// The bytes of a fixture file in tests/data/, line ends as stored.
+std::string ReadFixture(const std::string& name);
 
 std::filesystem::path SourceDir();   // the repository
 std::filesystem::path ExamplesDir(); // examples/
+std::filesystem::path DataDir();     // tests/data/ (fixture files)
 std::filesystem::path BinaryDir();   // build/bin (programs, solver library)
 
 }  // namespace vesk::test
