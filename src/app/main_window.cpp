@@ -6,6 +6,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -19,29 +20,40 @@
 
 #include "analysis/calculation_driver.h"
 #include "analysis/gui/calculation_runner.h"
+#include "analysis/gui/report_print_commands.h"
 #include "analysis/gui/results_window.h"
 #include "analysis/parameter_sweep.h"
 #include "app/about_dialog.h"
 #include "app/disclaimer_dialog.h"
 #include "app/project_layout_view.h"
 #include "app/update_reminder_dialog.h"
+#include "base/font_choice.h"
 #include "base/gui/help_window.h"
+#include "base/gui/history_window.h"
 #include "base/gui/manual_pdf.h"
+#include "base/gui/progress_box.h"
 #include "base/gui/toolbar_icons.h"
 #include "base/messages.h"
 #include "graphs/graph_kinds.h"
 #include "graphs/gui/graph_window.h"
 #include "project/data_folders.h"
 #include "project/recent_file_list.h"
+#include "project/settings_file.h"
 #include "project/startup.h"
+#include "stresslink/gui/text_browser_dialog.h"
 
 namespace vesk {
 namespace {
 
 constexpr const char* kWindowTag = "Vesk";
 constexpr const char* kNotYet = "Not available in this version of the program";
-// The history window is 1200 twips high: 5/6 of an inch.
-constexpr int kHistoryHeightPoints = 60;
+
+// The first of the history window's preferred fonts that this desktop has.
+std::string DefaultDisplayFont() {
+    std::vector<std::string> families;
+    for (const QString& f : QFontDatabase::families()) families.push_back(f.toStdString());
+    return FirstAvailableFont(DisplayFontPreference, families);
+}
 
 QString VersionText() {
     return QString("%1.%2.%3 ")
@@ -55,7 +67,7 @@ QString VersionText() {
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     ui_.setParent(this);
     workspace_.Paths = DesktopDataPaths();
-    StartUpSettings(workspace_);
+    StartUpSettings(workspace_, DefaultDisplayFont());
     setWindowIcon(applicationIcon());
     buildCentralArea();
     buildActions();
@@ -90,16 +102,11 @@ void MainWindow::buildCentralArea() {
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(4, 4, 4, 0);
     layoutPicture_ = new ProjectLayoutView(central);
-    progress_ = new QPlainTextEdit(central);
-    progress_->setReadOnly(true);
+    progress_ = new ProgressBox(central);
     progress_->setObjectName("progressBox");
-    progress_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     progress_->hide();
-    history_ = new QPlainTextEdit(central);
-    history_->setReadOnly(true);
+    history_ = new HistoryWindow(workspace_.History, central);
     history_->setObjectName("historyWindow");
-    history_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    history_->setStyleSheet("QPlainTextEdit#historyWindow { background: #d8d8d8; color: black; }");
     layout->addWidget(layoutPicture_, 1);
     layout->addWidget(progress_, 1);
     layout->addWidget(history_);
@@ -196,18 +203,27 @@ void MainWindow::bindCommands() {
     for (int kind = 0; kind < GraphKindCount; ++kind) {
         setHandler(static_cast<C>(static_cast<int>(C::Graph0) + kind), [this, kind] { showGraph(kind); });
     }
-    setHandler(C::ClearHistory, [this] {
-        workspace_.History.Text.clear();
+    // The three history items belong to the history window (applySettings).
+    printCommands_ = std::make_unique<ReportPrintCommands>(workspace_, this);
+    setHandler(C::PrinterSetup, [this] { printCommands_->printerSetup(); });
+    setHandler(C::FilePrint, [this] {
+        printCommands_->print(true);
         refreshHistory();
     });
-    setHandler(C::CloseHistory, [this] {
-        historyShown_ = !historyShown_;
-        history_->setVisible(historyShown_);
-        action(C::CloseHistory)->setText(historyShown_ ? "Close History &Window" : "Restore History &Window");
-        action(C::CopyHistory)->setEnabled(historyShown_);
+    setHandler(C::ToolbarPrint, [this] {
+        printCommands_->print(false);
+        refreshHistory();
     });
-    setHandler(C::CopyHistory, [this] {
-        if (history_->isVisible()) QApplication::clipboard()->setText(history_->toPlainText());
+    setHandler(C::PrintPreview, [this] {
+        printCommands_->preview();
+        refreshHistory();
+    });
+    setHandler(C::ViewSourceFiles, [this] {
+        TextBrowserDialog browser(
+            workspace_.Options, workspace_.Paths, lastBrowseFolder_, workspace_.messenger(),
+            [this] { WriteSettingsSection(workspace_, SettingsSection::TextBrowse); }, this);
+        browser.exec();
+        refreshHistory();
     });
     setHandler(C::HelpContents, [] { showHelpTopic(QString()); });
     setHandler(C::HelpIndex, [] { showHelpTopic(QString()); });
@@ -230,20 +246,16 @@ void MainWindow::bindCommands() {
 
 void MainWindow::applySettings() {
     const Settings& o = workspace_.Options;
-    const bool historyOn = o.DisplayHistoryWin != 0;
-    historyShown_ = historyOn;
-    history_->setVisible(historyOn);
-    for (Command id : {Command::ClearHistory, Command::CloseHistory, Command::CopyHistory}) {
-        if (QAction* a = action(id)) a->setEnabled(historyOn);
-    }
-    if (QAction* a = action(Command::CloseHistory)) a->setText("Close History &Window");
-    QFont font(QString::fromStdString(o.DisplayFontName), o.DisplayFontSize > 0 ? o.DisplayFontSize : 10);
-    font.setBold(o.DisplayFontBold != 0);
-    font.setItalic(o.DisplayFontItalic != 0);
-    history_->setFont(font);
-    history_->setFixedHeight(QFontMetrics(font).lineSpacing() * 5 + 8 > kHistoryHeightPoints * 4 / 3
-                                 ? QFontMetrics(font).lineSpacing() * 5 + 8
-                                 : kHistoryHeightPoints * 4 / 3);
+    history_->attachMenuItems(action(Command::ClearHistory), action(Command::CloseHistory),
+                              action(Command::CopyHistory), o.DisplayHistoryWin != 0);
+    // A settings file from another desktop may name a font this one lacks:
+    // the history then shows in the default font rather than stopping the
+    // start-up with a message.
+    const std::string family = QFontDatabase::hasFamily(QString::fromStdString(o.DisplayFontName))
+                                   ? o.DisplayFontName
+                                   : DefaultDisplayFont();
+    history_->applyFont(family, o.DisplayFontSize, o.DisplayFontBold != 0, o.DisplayFontItalic != 0,
+                        workspace_.messenger());
     toolbar_->setVisible(o.EnableMainMenuToolbar != 0);
     placeVersionLabel();
 }
@@ -283,8 +295,7 @@ void MainWindow::refreshCaption() {
 }
 
 void MainWindow::refreshHistory() {
-    history_->setPlainText(QString::fromStdString(workspace_.History.Text).remove('\r'));
-    history_->verticalScrollBar()->setValue(history_->verticalScrollBar()->maximum());
+    history_->refresh();
 }
 
 void MainWindow::refreshRecentFiles() {
@@ -335,15 +346,14 @@ bool MainWindow::saveProject(bool forceDialog) {
 }
 
 bool MainWindow::calculate() {
-    progress_->setPlainText("Progress...\n");
     const bool showProgress = workspace_.Options.Jirn2DViewProgOutput != 0;
-    progress_->setVisible(showProgress);
+    progress_->start(showProgress);
     layoutPicture_->setVisible(!showProgress);
     QApplication::setOverrideCursor(Qt::BusyCursor);
     const bool ok =
         CalculationRunner::run(workspace_, nullptr, progress_, [](Workspace& ws) { return Calculate(ws); });
     QApplication::restoreOverrideCursor();
-    progress_->hide();
+    progress_->finish();
     layoutPicture_->show();
     refresh();
     if (ok) showResults();
@@ -368,8 +378,7 @@ void MainWindow::showResults() {
 }
 
 void MainWindow::showGraph(int kind) {
-    progress_->setPlainText("Progress...\n");
-    progress_->setVisible(workspace_.Options.Jirn2DViewProgOutput != 0);
+    progress_->start(workspace_.Options.Jirn2DViewProgOutput != 0);
     GraphRunResult result;
     QApplication::setOverrideCursor(Qt::BusyCursor);
     CalculationRunner::run(workspace_, nullptr, progress_, [&](Workspace& ws) {
@@ -377,7 +386,7 @@ void MainWindow::showGraph(int kind) {
         return result.ok();
     });
     QApplication::restoreOverrideCursor();
-    progress_->hide();
+    progress_->finish();
     if (result.Status == GraphRunStatus::Failed && !result.Error.empty())
         ShowMessage(workspace_.messenger(), result.Error);
     refresh();

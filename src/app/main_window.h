@@ -17,7 +17,10 @@ class QToolBar;
 
 namespace vesk {
 
+class HistoryWindow;
+class ProgressBox;
 class ProjectLayoutView;
+class ReportPrintCommands;
 
 // The main window: the command map's menus and toolbar over the core's
 // commands, the layout picture of the project, the version label, the
@@ -77,14 +80,15 @@ private:
     QHash<Command, QAction*> actions_;
     QHash<Command, std::function<void()>> handlers_;
     QToolBar* toolbar_ = nullptr;
-    QPlainTextEdit* history_ = nullptr;
-    QPlainTextEdit* progress_ = nullptr;
+    HistoryWindow* history_ = nullptr;
+    ProgressBox* progress_ = nullptr;
+    std::unique_ptr<ReportPrintCommands> printCommands_;
+    std::string lastBrowseFolder_;  // the text browser's folder, kept while the program runs
     ProjectLayoutView* layoutPicture_ = nullptr;
     QLabel* versionLabel_ = nullptr;
     QMenu* fileMenu_ = nullptr;
     QAction* recentSeparator_ = nullptr;
     QList<QAction*> recentActions_;
-    bool historyShown_ = true;
 };
 
 }  // namespace vesk

@@ -67,8 +67,10 @@ TEST_F(StartUpTest, FirstStartWritesTheSettingsFileAndOpensAnUntitledProject) {
 }
 
 TEST_F(StartUpTest, QuotedCommandLineFileWithBlanksIsLoaded) {
-    const std::string path = (home_.path() / "my projects" / "gate road.VSK").string();
-    std::filesystem::create_directories(home_.path() / "my projects");
+    // A folder name long enough for the caption to shorten the path.
+    const std::filesystem::path folder = home_.path() / "my projects of the north district";
+    const std::string path = (folder / "gate road.VSK").string();
+    std::filesystem::create_directories(folder);
     std::filesystem::copy_file(Example("Longwall_Gob_Over.VSK"), path);
     auto window = StartWindow("\"" + path + "\"");
     EXPECT_EQ(window->workspace().Header.ProjectFileName, path);

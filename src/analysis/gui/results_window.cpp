@@ -1,44 +1,18 @@
 #include "analysis/gui/results_window.h"
 
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
-#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include "analysis/workspace.h"
+#include "base/gui/report_printer.h"
 #include "graphs/graph_kinds.h"
 
 namespace vesk {
-namespace {
-
-// Report text on paper or in a PDF file, in the fixed-pitch font of the
-// window, 9 points, one report page after another.
-bool PrintReport(QWidget* owner, const QString& text, const QString& pdfPath) {
-    QPrinter printer(QPrinter::HighResolution);
-    if (pdfPath.isEmpty()) {
-        QPrintDialog dialog(&printer, owner);
-        if (dialog.exec() != QDialog::Accepted) return false;
-    } else {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdfPath);
-    }
-    QTextDocument document;
-    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setPointSize(9);
-    document.setDefaultFont(font);
-    document.setPlainText(text);
-    document.print(&printer);
-    return true;
-}
-
-}  // namespace
 
 ResultsWindow::ResultsWindow(Workspace& ws, const QString& caption, QWidget* owner)
     : QWidget(owner, Qt::Window), ws_(ws) {
@@ -85,8 +59,9 @@ ResultsWindow::ResultsWindow(Workspace& ws, const QString& caption, QWidget* own
 
     connect(previous_, &QPushButton::clicked, this, [this] { showPage(page_ - 1); });
     connect(next_, &QPushButton::clicked, this, [this] { showPage(page_ + 1); });
-    connect(printPage, &QPushButton::clicked, this,
-            [this] { PrintReport(this, pageText(page_), QString()); });
+    connect(printPage, &QPushButton::clicked, this, [this] {
+        ReportPrinter(ws_.messenger()).print(ws_.OutBuf[static_cast<size_t>(page_)], this, true);
+    });
     connect(printAll, &QPushButton::clicked, this, [this] { print(false); });
     connect(pdf, &QPushButton::clicked, this, [this] { print(true); });
     connect(graph, &QPushButton::clicked, this, [this] { emit graphRequested(graphs_->currentIndex()); });
@@ -109,16 +84,15 @@ void ResultsWindow::showPage(int page) {
 }
 
 void ResultsWindow::print(bool toPdf) {
-    QString all;
-    for (int page = 0; page <= lastPage_; ++page) all += pageText(page);
-    QString path;
+    std::string all;
+    for (int page = 0; page <= lastPage_; ++page) all += ws_.OutBuf[static_cast<size_t>(page)];
+    ReportPrinter printer(ws_.messenger());
     if (toPdf) {
-        path = QFileDialog::getSaveFileName(this, "Export PDF", QString::fromStdString(ws_.Options.DataPath),
-                                            "PDF Files (*.pdf)");
-        if (path.isEmpty()) return;
-        if (!path.endsWith(".pdf", Qt::CaseInsensitive)) path += ".pdf";
+        printer.exportPdfWithDialog(
+            all, this, ReportPrinter::SuggestedPdfPath(ws_.Header.ProjectFileName, ws_.Options.DataPath));
+    } else {
+        printer.print(all, this, true);
     }
-    PrintReport(this, all, path);
 }
 
 }  // namespace vesk
