@@ -21,6 +21,7 @@
 #include "project/project_records.h"
 #include "project/project_session.h"
 #include "project/settings_file.h"
+#include "project/units.h"
 #include "support/test_support.h"
 
 namespace vesk {

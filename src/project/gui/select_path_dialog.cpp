@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QGridLayout>
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -90,6 +92,18 @@ SelectPathDialog::SelectPathDialog(ProjectSession& session, const QString& curre
     folderList_->setMinimumSize(380, 300);
     connect(folderList_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &SelectPathDialog::folderChosen);
+    // The model reads folders in the background and sorts them as they come,
+    // so the current folder moves down the list for a while after it is
+    // shown; it is kept in view until the user touches the list.
+    const auto bringIntoView = [this] {
+        if (pendingScroll_)
+            folderList_->scrollTo(folderList_->currentIndex(), QAbstractItemView::PositionAtCenter);
+    };
+    connect(folders_, &QFileSystemModel::rowsInserted, this, bringIntoView, Qt::QueuedConnection);
+    connect(folders_, &QFileSystemModel::layoutChanged, this, bringIntoView, Qt::QueuedConnection);
+    folderList_->viewport()->installEventFilter(this);
+    folderList_->verticalScrollBar()->installEventFilter(this);
+    folderList_->installEventFilter(this);
 
     chosen_ = new QLineEdit;
     chosen_->setObjectName(QStringLiteral("chosenFolder"));
@@ -154,6 +168,7 @@ void SelectPathDialog::showFolder(const QString& folder) {
         folderList_->setCurrentIndex(index);
         folderList_->expand(index);
         folderList_->scrollTo(index, QAbstractItemView::PositionAtCenter);
+        pendingScroll_ = true;
     } else {
         folderList_->setCurrentIndex(QModelIndex());
     }
@@ -174,6 +189,16 @@ void SelectPathDialog::driveChosen(int index) {
         return;
     }
     showFolder(drives_[index].Root);
+}
+
+bool SelectPathDialog::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::Wheel:
+        case QEvent::KeyPress: pendingScroll_ = false; break;
+        default: break;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void SelectPathDialog::folderChosen() {

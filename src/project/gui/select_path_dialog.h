@@ -41,6 +41,9 @@ public:
     // parent folder).
     void showFolder(const QString& folder);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void driveChosen(int index);
     void folderChosen();
@@ -56,6 +59,7 @@ private:
     QButtonGroup* quickChoices_ = nullptr;
     int currentDrive_ = -1;
     QString folder_;
+    bool pendingScroll_ = false;  // the current folder is still to be brought into view
 };
 
 }  // namespace vesk

@@ -72,7 +72,7 @@ SettingsDialog::SettingsDialog(ProjectSession& session, QWidget* parent)
     extension_ = new QLineEdit(QString::fromStdString(options.FileExtension).toUpper());
     extension_->setObjectName(QStringLiteral("fileExtension"));
     extension_->setMaxLength(3);
-    extension_->setMaximumWidth(extension_->fontMetrics().horizontalAdvance(QStringLiteral("WWWW")) + 12);
+    extension_->setFixedWidth(extension_->fontMetrics().horizontalAdvance(QStringLiteral("WWWW")) + 12);
     connect(extension_, &QLineEdit::textEdited, this, [this](const QString& text) {
         const int cursor = extension_->cursorPosition();
         extension_->setText(text.toUpper());
@@ -120,8 +120,8 @@ SettingsDialog::SettingsDialog(ProjectSession& session, QWidget* parent)
         MakeCheckBox(tr("Display command history window"), options.DisplayHistoryWin, "displayHistory");
     historySize_ = new QLineEdit(QString::number(options.MaxDisplaySize));
     historySize_->setObjectName(QStringLiteral("historySize"));
-    historySize_->setMaximumWidth(historySize_->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) +
-                                  12);
+    historySize_->setFixedWidth(historySize_->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) +
+                                12);
     historySizeLabel_ = new QLabel(tr("Size of command history window (chars)"));
     historySizeLabel_->setBuddy(historySize_);
     historyFont_ = new QPushButton(tr("&History Font"));
