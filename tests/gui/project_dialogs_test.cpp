@@ -146,8 +146,18 @@ TEST_F(ProjectDialogsTest, DescriptionBoxStopsAtTheLimit) {
     auto* box = Child<QPlainTextEdit>(dialog, "description");
     box->insertPlainText(QString(500, QLatin1Char('a')) + QLatin1Char('\n') + QString(700, QLatin1Char('b')));
     ClickButton(dialog, QDialogButtonBox::Ok);
-    EXPECT_EQ(session.Header.ProjectDescription.size(), 1000u);
-    EXPECT_EQ(session.Header.ProjectDescription.substr(498, 6), "aa\r\nbb");
+    const std::string& stored = session.Header.ProjectDescription;
+    EXPECT_EQ(stored.size(), 1000u);
+    EXPECT_EQ(stored.substr(498, 6), "aa\r\nbb");
+
+    // The cut runs back through line breaks, two characters each.
+    ProjectDescriptionDialog breaks(session);
+    auto* breaksBox = Child<QPlainTextEdit>(breaks, "description");
+    breaksBox->clear();
+    breaksBox->insertPlainText(QString(996, QLatin1Char('a')) + QStringLiteral("\n\n\nbbbbbbbbbb"));
+    ClickButton(breaks, QDialogButtonBox::Ok);
+    EXPECT_EQ(stored.size(), 1000u);
+    EXPECT_EQ(stored.substr(994), "aa\r\n\r\n");
 
     session.Header.ProjectDescription = std::string(1100, 'c');
     ProjectDescriptionDialog longer(session);

@@ -1,8 +1,10 @@
 // A look at the project dialogs under a display, for screenshots:
-//   project_dialogs_preview description | description-locked | settings | select-path | recent-files
+//   project_dialogs_preview description | description-locked | description-question | settings |
+//                           select-path | recent-files [--short]
 // Folders and the settings file live in a scratch folder under /tmp.
 #include <QApplication>
 #include <QMenu>
+#include <QRadioButton>
 #include <QTimer>
 
 #include "base/gui/qt_user_interface.h"
@@ -35,7 +37,16 @@ int main(int argc, char** argv) {
     vesk::SetNewProjectRecords(session, vesk::English);
     session.State.UnitsLocked = which == QLatin1String("description-locked") ? 255 : 0;
 
-    if (which.startsWith(QLatin1String("description"))) {
+    if (which == QLatin1String("description-question")) {
+        // Entered data, then a switch to metric units: the question before the reset.
+        session.VeskInput.InterburdenThickness = 40;
+        auto* dialog = new vesk::ProjectDescriptionDialog(session);
+        dialog->show();
+        QTimer::singleShot(300, dialog, [dialog] {
+            dialog->findChild<QRadioButton*>(QStringLiteral("metric"))->click();
+            dialog->accept();
+        });
+    } else if (which.startsWith(QLatin1String("description"))) {
         auto* dialog = new vesk::ProjectDescriptionDialog(session);
         dialog->show();
     } else if (which == QLatin1String("settings")) {
