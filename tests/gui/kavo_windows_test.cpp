@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTest>
+#include <functional>
+
+#include "analysis/workspace.h"
+#include "base/recording_user_interface.h"
+#include "longwall/gui/kavo_input_dialog.h"
+#include "longwall/gui/kavo_results_window.h"
+#include "project/data_folders.h"
+#include "project/project_file.h"
+#include "project/startup.h"
+#include "support/test_support.h"
+
+namespace vesk {
+namespace {
+
+// A workspace as the program has it after opening a file, with a front end
+// that records messages and answers questions from a script.
+class KavoWindowsTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        static int argc = 1;
+        static char name[] = "test_gui";
+        static char* argv[] = {name, nullptr};
+        if (!QApplication::instance()) new QApplication(argc, argv);
+    }
+
+    void SetUp() override {
+        const std::string folder = data_.path().string() + "/";
+        ws.Paths = PrepareDataFolders(ExecutableFolder(), folder, folder);
+        StartUpSettings(ws);
+        ws.Options.iOptDir = 1;
+        ws.Options.DisplayHistoryWin = 1;
+        FileNew(ws, true, true);
+        ws.Header.ProjectFileName = Example();
+        ASSERT_TRUE(FileOpen(ws));
+        ui.messages.clear();
+    }
+
+    static std::string Example() { return (test::ExamplesDir() / "Longwall_Gob_Over.VSK").string(); }
+
+    template <class T = QLineEdit>
+    static T* child(QWidget& parent, const char* name) {
+        T* widget = parent.findChild<T*>(name);
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+    static QPushButton* button(QWidget& parent, const QString& caption) {
+        for (QPushButton* b : parent.findChildren<QPushButton*>())
+            if (b->text() == caption) return b;
+        ADD_FAILURE() << caption.toStdString();
+        return nullptr;
+    }
+    // Shows the dialog as the user sees it, with the focus inside.
+    static void showActive(QWidget& window) {
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+    bool historyHas(const std::string& line) const { return ws.History.Text.find(line) != std::string::npos; }
+
+    test::TempDir data_;
+    RecordingUserInterface ui;
+    Workspace ws{ui};
+};
+
+struct DialogCheckRow {
+    const char* name;
+    const char* box;
+    const char* value;
+    KavoTab tab;
+    const char* focus;
+    const char* message;
+};
+
+// One row per tab: the message of the first failing test, the tab shown and
+// the box with the focus. The two tabs that open disabled are opened.
+TEST_F(KavoWindowsTest, CheckShowsMessageTabAndFocus) {
+    const DialogCheckRow rows[] = {
+        {"height", "Text1", "0", KavoTab::Standard, "Text1", "Invalid entry height"},
+        {"crosscut", "Text5", "14", KavoTab::Standard, "Text5", "Invalid crosscut spacing"},
+        {"coal strength", "txtCoalStrength", "0", KavoTab::Defaults, "txtCoalStrength",
+         "Invalid in situ coal strength"},
+        {"headgate factor", "Text10", "20", KavoTab::CmrrSizing, "Text10",
+         "Headgate: Value '20' is outside input range\r\nValid range is: 0.1-10"},
+        {"second spacing", "Text14_2", "0", KavoTab::Standard, "Text14_2", "Invalid entry spacing"},
+        {"advanced angle", "Text22_1", "30", KavoTab::Advanced, "Text22_1", "Invalid crosscut angle"},
+    };
+    for (const DialogCheckRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        KavoInputDialog dialog(ws, nullptr);
+        showActive(dialog);
+        child(dialog, row.box)->setText(row.value);
+        if (row.tab == KavoTab::Advanced) {
+            child(dialog, "Text23_1")->setText("150");
+            child(dialog, "Text23_2")->setText("150");
+        }
+        ui.messages.clear();
+        EXPECT_FALSE(dialog.checkFields());
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].prompt, row.message);
+        EXPECT_EQ(ui.messages[0].title, "Project Parameters: Range Error");
+        EXPECT_EQ(dialog.tabs()->currentIndex(), static_cast<int>(row.tab));
+        EXPECT_TRUE(dialog.tabs()->isTabEnabled(static_cast<int>(row.tab)));
+        EXPECT_TRUE(child(dialog, row.focus)->hasFocus());
+    }
+}
+
+TEST_F(KavoWindowsTest, OkStoresOnlyChangesAndCancelAsksBeforeDiscarding) {
+    const KavoParams before = ws.KavoInput;
+    {
+        KavoInputDialog dialog(ws, nullptr);
+        dialog.accept();
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        EXPECT_EQ(ws.KavoInput, before);
+        EXPECT_EQ(ws.State.ProjectSaved, 255);
+        EXPECT_TRUE(historyHas("Project Parameters Not Modified"));
+    }
+    {
+        KavoInputDialog dialog(ws, nullptr);
+        showActive(dialog);
+        child(dialog, "Text2")->setText("900");
+        ui.scriptedAnswers = {MessageAnswer::No};
+        button(dialog, "Cancel")->click();
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(ui.messages.back().prompt, "Changes in Input Data will be discarded. Proceed?");
+        ui.scriptedAnswers = {MessageAnswer::Yes};
+        button(dialog, "Cancel")->click();
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_EQ(ws.KavoInput, before);
+    }
+    {
+        KavoInputDialog dialog(ws, nullptr);
+        QSignalSpy modified(&dialog, &KavoInputDialog::projectModified);
+        child(dialog, "Text2")->setText("900");
+        // Five entries: the new pillars take pillar 1's spacing.
+        auto* entries = child<QComboBox>(dialog, "Combo1");
+        entries->setCurrentIndex(3);
+        emit entries->activated(3);
+        EXPECT_EQ(child(dialog, "Text14_4")->text(), child(dialog, "Text14_1")->text());
+        dialog.accept();
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        EXPECT_EQ(ws.KavoInput.DepthOfCover, 900.0f);
+        EXPECT_EQ(ws.KavoInput.NumberOfEntries, 5);
+        EXPECT_EQ(ws.State.ProjectSaved, 0);
+        EXPECT_EQ(modified.count(), 1);
+        EXPECT_TRUE(historyHas("Project Parameters Modified"));
+    }
+}
+
+TEST_F(KavoWindowsTest, WarningOnLeavingCoalStrengthHoldsTheNextOk) {
+    KavoInputDialog dialog(ws, nullptr);
+    showActive(dialog);
+    dialog.tabs()->setCurrentIndex(static_cast<int>(KavoTab::Defaults));
+    QLineEdit* strength = child(dialog, "txtCoalStrength");
+    strength->setFocus();
+    strength->setText("850");
+    button(dialog, "OK")->click();
+    ASSERT_FALSE(ui.messages.empty());
+    EXPECT_EQ(ui.messages.back().prompt.rfind("Warning: The Kavo case history data base", 0), 0u);
+    EXPECT_TRUE(dialog.isVisible());
+    QTest::qWait(250);
+    button(dialog, "OK")->click();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(ws.KavoInput.CoalStrength, 850.0f);
+}
+
+// The Results button runs the pipeline from the dialog's fields and opens the
+// results window on page 1 with the numbers of the batch program.
+TEST_F(KavoWindowsTest, ResultsRunOpensPageOneWithTheBatchNumbers) {
+    KavoInputDialog dialog(ws, nullptr);
+    QSignalSpy shown(&dialog, &KavoInputDialog::resultsShown);
+    child<QPushButton>(dialog, "cmdResults")->click();
+    ASSERT_EQ(shown.count(), 1) << (ui.messages.empty() ? std::string() : ui.messages.back().prompt);
+    auto* results = qobject_cast<KavoResultsWindow*>(shown.at(0).at(0).value<QWidget*>());
+    ASSERT_NE(results, nullptr);
+    EXPECT_EQ(results->page(), 1);
+    EXPECT_TRUE(child<QPlainTextEdit>(dialog, "txtProgress")
+                    ->toPlainText()
+                    .contains("Reading Multi Seam Stress ..."));
+    EXPECT_EQ(ws.KavoInput, ws.KavoWork);  // the stored copy untouched, the working copy from the fields
+
+    const QString cli = QString::fromStdString((test::BinaryDir() / "vesk-cli").string());
+    for (int page = 1; page <= KavoResultsWindow::LastPage; ++page) {
+        SCOPED_TRACE(page);
+        QProcess batch;
+        batch.start(cli, {"calc", QString::fromStdString(Example()), "--page", QString::number(page)});
+        ASSERT_TRUE(batch.waitForFinished(120000));
+        results->showPage(page);
+        EXPECT_EQ(results->pageText(), QString::fromUtf8(batch.readAllStandardOutput()));
+    }
+    EXPECT_TRUE(results->pageText().contains("[Kavo SINGLE SEAM LOADS ON PILLAR SYSTEM"));
+    results->close();
+}
+
+}  // namespace
+}  // namespace vesk

@@ -1,0 +1,67 @@
+// A look at the longwall windows under a display, for screenshots:
+//   kavo_preview PROJECT.VSK dialog [TAB] [--metric-labels] | options | results [PAGE]
+// The window stays open for --quit-after MS milliseconds (default 4000).
+#include <QApplication>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "analysis/workspace.h"
+#include "base/gui/qt_user_interface.h"
+#include "longwall/gui/kavo_input_dialog.h"
+#include "longwall/gui/kavo_options_dialog.h"
+#include "longwall/gui/kavo_results_window.h"
+#include "project/data_folders.h"
+#include "project/project_file.h"
+#include "project/startup.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const QStringList args = QApplication::arguments();
+    if (args.size() < 3) return 2;
+    int quitAfter = 4000;
+    if (const int at = args.indexOf("--quit-after"); at > 0 && at + 1 < args.size())
+        quitAfter = args[at + 1].toInt();
+
+    QTemporaryDir data;
+    vesk::QtUserInterface ui;
+    vesk::Workspace ws(ui);
+    const std::string folder = data.path().toStdString() + "/";
+    ws.Paths = vesk::PrepareDataFolders(vesk::ExecutableFolder(), folder, folder);
+    vesk::StartUpSettings(ws);
+    ws.Options.iOptDir = 1;
+    ws.Options.Jirn2DViewProgress = 1;
+    ws.Options.Jirn2DViewOutput = 1;
+    ws.Options.EnableDirectAccess = 1;
+    vesk::FileNew(ws, true, true);
+    ws.Header.ProjectFileName = args[1].toStdString();
+    if (!vesk::FileOpen(ws)) return 1;
+
+    QTimer::singleShot(quitAfter, &app, &QApplication::quit);
+    const QString what = args[2];
+    if (what == "options") {
+        vesk::KavoOptionsDialog options(ws, nullptr);
+        options.show();
+        return app.exec();
+    }
+    vesk::KavoInputDialog dialog(ws, nullptr);
+    dialog.show();
+    if (what == "dialog") {
+        const int tab = args.size() > 3 ? args[3].toInt() : 0;
+        dialog.tabs()->setTabEnabled(tab, true);
+        dialog.tabs()->setCurrentIndex(tab);
+        return app.exec();
+    }
+    if (what == "results") {
+        const int page = args.size() > 3 ? args[3].toInt() : 1;
+        QObject::connect(&dialog, &vesk::KavoInputDialog::resultsShown, &app, [page](QWidget* w) {
+            static_cast<vesk::KavoResultsWindow*>(w)->showPage(page);
+            w->move(0, 0);
+        });
+        QTimer::singleShot(200, &dialog,
+                           [&dialog] { dialog.findChild<QPushButton*>("cmdResults")->click(); });
+        return app.exec();
+    }
+    return 2;
+}
