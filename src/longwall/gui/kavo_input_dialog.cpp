@@ -102,16 +102,15 @@ KavoInputDialog::KavoInputDialog(Workspace& ws, QWidget* parent, KavoDialogOpene
         b->setAutoDefault(false);
     okButton_->setAutoDefault(true);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(cmdResults_);
-    buttons->addWidget(cmdView_);
-    buttons->addWidget(copyImage);
-    buttons->addWidget(cmdJirn2DRes_);
-    buttons->addWidget(cmdKavo_);
-    buttons->addStretch();
-    buttons->addWidget(cancel);
-    buttons->addWidget(okButton_);
-    buttons->addWidget(help);
+    // Two rows keep the dialog within a 2x screen: the run and export
+    // buttons, then the closing ones.
+    auto* actions = new QHBoxLayout;
+    for (QPushButton* b : {cmdResults_, cmdView_, cmdJirn2DRes_, cmdKavo_}) actions->addWidget(b);
+    actions->addStretch();
+    actions->addWidget(copyImage);
+    auto* closing = new QHBoxLayout;
+    closing->addStretch();
+    for (QPushButton* b : {okButton_, cancel, help}) closing->addWidget(b);
 
     txtProgress_ = new QPlainTextEdit(this);
     txtProgress_->setObjectName("txtProgress");
@@ -122,7 +121,8 @@ KavoInputDialog::KavoInputDialog(Workspace& ws, QWidget* parent, KavoDialogOpene
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs_, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(actions);
+    layout->addLayout(closing);
     layout->addWidget(txtProgress_);
 
     connect(cmdResults_, &QPushButton::clicked, this, &KavoInputDialog::runResults);

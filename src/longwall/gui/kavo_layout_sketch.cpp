@@ -1,6 +1,7 @@
 #include "longwall/gui/kavo_layout_sketch.h"
 
 #include <QPainter>
+#include <algorithm>
 
 namespace vesk {
 
@@ -24,7 +25,13 @@ QRectF KavoLayoutSketch::drawingArea() const {
 
 QPointF KavoLayoutSketch::toWidget(float x, float y) const {
     const QRectF area = drawingArea();
-    return {area.left() + x / layout_.Width * area.width(),
+    // The drawing is square with the pillars at its left; a narrow gate road
+    // is moved to the middle.
+    float used = 0;
+    for (int i = 1; i <= layout_.Columns; ++i)
+        used = std::max(used, layout_.Pillars[1][static_cast<size_t>(i)].Right);
+    const float shift = std::max(0.0f, (layout_.Width - used - layout_.MarginX) / 2);
+    return {area.left() + (x + shift) / layout_.Width * area.width(),
             area.bottom() - y / layout_.Height * area.height()};
 }
 

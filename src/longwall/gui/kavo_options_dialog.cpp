@@ -49,6 +49,8 @@ KavoOptionsDialog::KavoOptionsDialog(Workspace& ws, QWidget* parent) : QDialog(p
     check5_ = new QCheckBox("Plot crosscut spacing dimensions");
 
     auto* tabs = new QTabWidget(this);
+    tabs->setObjectName("SSTab1");
+    tabs->setUsesScrollButtons(false);  // all three captions readable
     tabs->addTab(tabPage(tabs, {group("Print options", {check6_})}), "Edit / Print Options");
     tabs->addTab(tabPage(tabs, {group("Plot options", {check4_, check5_})}), "&View / Plot Options");
     tabs->addTab(tabPage(tabs, {group("Output units (pressure/stress/strength)", {psi_, psf_}),

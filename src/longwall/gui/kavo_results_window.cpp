@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include "analysis/gui/calculation_runner.h"
@@ -57,25 +58,27 @@ KavoResultsWindow::KavoResultsWindow(Workspace& ws, QWidget* startingForm, const
     for (const std::string& name : GraphKindNames) lstGraphs_->addItem(QString::fromStdString(name));
     lstGraphs_->setMaximumHeight(lstGraphs_->sizeHintForRow(0) * GraphKindCount +
                                  2 * lstGraphs_->frameWidth() + 4);
+    lstGraphs_->setFixedWidth(lstGraphs_->sizeHintForColumn(0) + 2 * lstGraphs_->frameWidth() + 8);
     lstGraphs_->hide();
 
     auto* side = new QVBoxLayout;
     for (QPushButton* b : {viewPlots, viewGrid, viewResults, generateGraphs}) side->addWidget(b);
     side->addWidget(lstGraphs_);
     side->addStretch();
-    side->addWidget(jirn2D);
+    for (QPushButton* b : {printPage, printAll, pdf, copyPage, copyAll, jirn2D}) side->addWidget(b);
 
     auto* pageRow = new QHBoxLayout;
     for (QPushButton* b : {command5_, command4_}) pageRow->addWidget(b);
     pageRow->addWidget(label1_);
     pageRow->addStretch();
-    for (QPushButton* b : {printPage, printAll, pdf, copyPage, copyAll, help, ok}) pageRow->addWidget(b);
+    for (QPushButton* b : {help, ok}) pageRow->addWidget(b);
 
     auto* bodyLayout = new QGridLayout(body_);
     bodyLayout->setContentsMargins(0, 0, 0, 0);
     bodyLayout->addWidget(richTextBox1_, 0, 0);
     bodyLayout->addLayout(side, 0, 1);
     bodyLayout->addLayout(pageRow, 1, 0, 1, 2);
+    bodyLayout->setColumnStretch(0, 1);  // the page takes the room; the side column its own width
 
     // Shown while a design graph runs; it stays usable while the rest of the
     // window is disabled.
@@ -128,7 +131,7 @@ KavoResultsWindow::KavoResultsWindow(Workspace& ws, QWidget* startingForm, const
     showPage(0);
     command4_->click();
     AddHistory(ws_.messenger(), "Results displayed");
-    resize(900, 640);
+    resize(QSize(900, 640).boundedTo(screen()->availableSize() * 0.9));
 }
 
 KavoResultsWindow::~KavoResultsWindow() = default;

@@ -1,5 +1,5 @@
 // A look at the longwall windows under a display, for screenshots:
-//   kavo_preview PROJECT.VSK dialog [TAB] [--metric-labels] | options | results [PAGE]
+//   kavo_preview PROJECT.VSK dialog [TAB] | options [TAB] | results [PAGE]
 // The window stays open for --quit-after MS milliseconds (default 4000).
 #include <QApplication>
 #include <QPushButton>
@@ -43,10 +43,14 @@ int main(int argc, char** argv) {
     if (what == "options") {
         vesk::KavoOptionsDialog options(ws, nullptr);
         options.show();
+        options.move(0, 0);
+        if (auto* tabs = options.findChild<QTabWidget*>("SSTab1"); tabs && args.size() > 3)
+            tabs->setCurrentIndex(args[3].toInt());
         return app.exec();
     }
     vesk::KavoInputDialog dialog(ws, nullptr);
     dialog.show();
+    dialog.move(0, 0);
     if (what == "dialog") {
         const int tab = args.size() > 3 ? args[3].toInt() : 0;
         dialog.tabs()->setTabEnabled(tab, true);
@@ -57,6 +61,9 @@ int main(int argc, char** argv) {
         const int page = args.size() > 3 ? args[3].toInt() : 1;
         QObject::connect(&dialog, &vesk::KavoInputDialog::resultsShown, &app, [page](QWidget* w) {
             static_cast<vesk::KavoResultsWindow*>(w)->showPage(page);
+            // "Generate Graphs" opens the graph list.
+            for (QPushButton* b : w->findChildren<QPushButton*>())
+                if (b->text() == "Generate Graphs") b->click();
             w->move(0, 0);
         });
         QTimer::singleShot(200, &dialog,
