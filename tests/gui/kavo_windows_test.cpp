@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 
 #include "analysis/workspace.h"
@@ -16,6 +17,7 @@
 #include "longwall/gui/kavo_input_dialog.h"
 #include "longwall/gui/kavo_results_window.h"
 #include "project/data_folders.h"
+#include "project/exchange_file.h"
 #include "project/project_file.h"
 #include "project/startup.h"
 #include "support/test_support.h"
@@ -200,7 +202,32 @@ TEST_F(KavoWindowsTest, ResultsRunOpensPageOneWithTheBatchNumbers) {
         EXPECT_EQ(results->pageText(), QString::fromUtf8(batch.readAllStandardOutput()));
     }
     EXPECT_TRUE(results->pageText().contains("[Kavo SINGLE SEAM LOADS ON PILLAR SYSTEM"));
+
+    // The graph list: a sweep stopped by the window's Cancel leaves no graph;
+    // the same sweep left to run comes through and is handed on.
+    QSignalSpy graphs(results, &KavoResultsWindow::graphReady);
+    // The click lands as soon as the run's event loop is up.
+    QTimer::singleShot(0, results, [&] { button(*results, "Cancel")->click(); });
+    EXPECT_FALSE(results->runGraph(0));
+    EXPECT_EQ(graphs.count(), 0);
+    EXPECT_TRUE(results->runGraph(0));
+    ASSERT_EQ(graphs.count(), 1);
+    EXPECT_EQ(graphs.at(0).at(0).toInt(), 0);
     results->close();
+    EXPECT_TRUE(historyHas("Results displayed"));
+}
+
+// Without the stand-alone program the exchange file is kept and the message
+// says where it is.
+TEST_F(KavoWindowsTest, KavoButtonKeepsTheFileWhenTheProgramIsMissing) {
+    ws.Options.EnableDirectAccess = 1;
+    KavoInputDialog dialog(ws, nullptr);
+    button(dialog, "Kavo")->click();
+    const std::string path = KavoExchangePath(ws.Paths);
+    EXPECT_EQ(test::ReadTextFile(path).rfind("Kavo_500", 0), 0u);
+    ASSERT_FALSE(ui.messages.empty());
+    EXPECT_EQ(ui.messages.back().prompt.rfind("Module: ", 0), 0u);
+    EXPECT_NE(ui.messages.back().prompt.find(path), std::string::npos);
 }
 
 }  // namespace
