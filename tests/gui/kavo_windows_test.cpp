@@ -14,6 +14,7 @@
 
 #include "analysis/workspace.h"
 #include "base/recording_user_interface.h"
+#include "longwall/gui/dialog_input_adapters.h"
 #include "longwall/gui/kavo_input_dialog.h"
 #include "longwall/gui/kavo_results_window.h"
 #include "project/data_folders.h"
@@ -213,6 +214,9 @@ TEST_F(KavoWindowsTest, ResultsRunOpensPageOneWithTheBatchNumbers) {
     EXPECT_TRUE(results->runGraph(0));
     ASSERT_EQ(graphs.count(), 1);
     EXPECT_EQ(graphs.at(0).at(0).toInt(), 0);
+    const std::string pdf = data_.file("report.pdf");
+    ASSERT_TRUE(exportReportPdf(QString::fromStdString(pdf), results->pageText()));
+    EXPECT_EQ(test::ReadTextFile(pdf).rfind("%PDF", 0), 0u);
     results->close();
     EXPECT_TRUE(historyHas("Results displayed"));
 }

@@ -1,6 +1,7 @@
 #include "longwall/gui/dialog_input_adapters.h"
 
 #include <QEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QLineEdit>
@@ -57,8 +58,10 @@ bool exportReportPdf(const QString& path, const QString& text) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);
+    // An older file of that name must not pass for the new one.
+    QFile::remove(path);
     printDocument(printer, text);
-    return QFileInfo::exists(path);
+    return printer.printerState() != QPrinter::Error && QFileInfo::exists(path);
 }
 
 }  // namespace vesk

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFileInfo>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -477,7 +478,13 @@ void KavoInputDialog::advancedDisabledClicked() {
 }
 
 bool KavoInputDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusOut && !loading_) warnOnLeaving(static_cast<QLineEdit*>(watched));
+    // Leaving the box, not the window: another window coming to the front
+    // (a message, the help) is no reason for a warning.
+    if (event->type() == QEvent::FocusOut && !loading_) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            warnOnLeaving(static_cast<QLineEdit*>(watched));
+    }
     return QDialog::eventFilter(watched, event);
 }
 
