@@ -16,6 +16,7 @@
 #include "base/recording_user_interface.h"
 #include "longwall/gui/dialog_input_adapters.h"
 #include "longwall/gui/kavo_input_dialog.h"
+#include "longwall/gui/kavo_layout_sketch.h"
 #include "longwall/gui/kavo_results_window.h"
 #include "project/data_folders.h"
 #include "project/exchange_file.h"
@@ -232,6 +233,32 @@ TEST_F(KavoWindowsTest, KavoButtonKeepsTheFileWhenTheProgramIsMissing) {
     ASSERT_FALSE(ui.messages.empty());
     EXPECT_EQ(ui.messages.back().prompt.rfind("Module: ", 0), 0u);
     EXPECT_NE(ui.messages.back().prompt.find(path), std::string::npos);
+}
+
+}  // namespace
+}  // namespace vesk
+
+namespace vesk {
+namespace {
+
+// Every entry count, square and angled crosscuts: the pillars land inside the
+// sketch and the sketch paints.
+TEST_F(KavoWindowsTest, SketchDrawingStaysInsideItsArea) {
+    KavoLayoutSketch sketch;
+    sketch.resize(240, 180);
+    for (int entries = 2; entries <= 5; ++entries) {
+        for (float angle : {0.0f, 60.0f, 120.0f}) {
+            SCOPED_TRACE(std::to_string(entries) + " entries, angle " + std::to_string(angle));
+            sketch.setLayoutValues(18, 120, entries, {0, 80, 100, 90, 80, 0});
+            sketch.setAdvancedValues({0, angle, angle, angle, angle, 0}, {0, 140, 140, 140, 140, 0});
+            const QVector<QPolygonF> outlines = sketch.pillarOutlines();
+            EXPECT_EQ(outlines.size(), 6 * (entries - 1));
+            for (const QPolygonF& outline : outlines)
+                EXPECT_TRUE(
+                    QRectF(sketch.rect()).contains(sketch.layoutToWidget().map(outline).boundingRect()));
+            EXPECT_FALSE(sketch.grab().isNull());
+        }
+    }
 }
 
 }  // namespace

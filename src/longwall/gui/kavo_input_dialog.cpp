@@ -330,6 +330,10 @@ QWidget* KavoInputDialog::buildAdvancedTab() {
     layout->addWidget(advancedSketch_, 1);
 
     connect(disabled, &QRadioButton::clicked, this, &KavoInputDialog::advancedDisabledClicked);
+    for (int i = 1; i <= KavoDialogMaxPillars; ++i) {
+        for (QLineEdit* box : {text22_[i], text23_[i]})
+            connect(box, &QLineEdit::textChanged, this, [this] { refreshComputedBoxes(); });
+    }
     return page;
 }
 
@@ -437,9 +441,15 @@ void KavoInputDialog::refreshComputedBoxes() {
     txtAvgOutRatio_->setText(text(ratios.OutOfPlane));
     std::array<float, 6> centers{};
     for (int i = 1; i <= KavoDialogMaxPillars; ++i) centers[i] = text14_[i]->text().toFloat();
+    std::array<float, 6> angles{}, spacings{};
+    for (int i = 1; i <= KavoDialogMaxPillars; ++i) {
+        angles[i] = text22_[i]->text().toFloat();
+        spacings[i] = text23_[i]->text().toFloat();
+    }
     for (KavoLayoutSketch* sketch : {standardSketch_, advancedSketch_})
         sketch->setLayoutValues(text4_->text().toFloat(), text5_->text().toFloat(), t.NumberOfEntries,
                                 centers);
+    advancedSketch_->setAdvancedValues(angles, spacings);
 }
 
 void KavoInputDialog::cmrrEdited() {

@@ -113,7 +113,7 @@ KavoResultsWindow::KavoResultsWindow(Workspace& ws, QWidget* startingForm, const
         QApplication::clipboard()->setText(pagesText(0, LastPage));
         AddHistory(ws_.messenger(), "Output copied to clipboard");
     });
-    connect(help, &QPushButton::clicked, this, [] { showHelpTopic(QString()); });
+    connect(help, &QPushButton::clicked, this, [] { showHelpTopic("Results.htm"); });
     connect(ok, &QPushButton::clicked, this, &QWidget::close);
     connect(jirn2D, &QPushButton::clicked, this, &KavoResultsWindow::solverOutputRequested);
     connect(viewPlots, &QPushButton::clicked, this, &KavoResultsWindow::plotsRequested);

@@ -1,7 +1,8 @@
 // A look at the longwall windows under a display, for screenshots:
-//   kavo_preview PROJECT.VSK dialog [TAB] | options [TAB] | results [PAGE]
+//   kavo_preview PROJECT.VSK dialog [TAB] [--angle DEG] | options [TAB] | results [PAGE]
 // The window stays open for --quit-after MS milliseconds (default 4000).
 #include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -55,6 +56,13 @@ int main(int argc, char** argv) {
         const int tab = args.size() > 3 ? args[3].toInt() : 0;
         dialog.tabs()->setTabEnabled(tab, true);
         dialog.tabs()->setCurrentIndex(tab);
+        // --angle A: every pillar's crosscuts at A degrees, 140 apart.
+        if (const int at = args.indexOf("--angle"); at > 0 && at + 1 < args.size()) {
+            for (QLineEdit* box : dialog.findChildren<QLineEdit*>()) {
+                if (box->objectName().startsWith("Text22_")) box->setText(args[at + 1]);
+                if (box->objectName().startsWith("Text23_")) box->setText("140");
+            }
+        }
         return app.exec();
     }
     if (what == "results") {
