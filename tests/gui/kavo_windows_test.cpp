@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
@@ -17,6 +19,7 @@
 #include "longwall/gui/dialog_input_adapters.h"
 #include "longwall/gui/kavo_input_dialog.h"
 #include "longwall/gui/kavo_layout_sketch.h"
+#include "longwall/gui/kavo_options_dialog.h"
 #include "longwall/gui/kavo_results_window.h"
 #include "project/data_folders.h"
 #include "project/exchange_file.h"
@@ -259,6 +262,36 @@ TEST_F(KavoWindowsTest, SketchDrawingStaysInsideItsArea) {
             EXPECT_FALSE(sketch.grab().isNull());
         }
     }
+}
+
+}  // namespace
+}  // namespace vesk
+
+namespace vesk {
+namespace {
+
+TEST_F(KavoWindowsTest, OptionsOkWritesTheSettingsAndCancelKeepsThem) {
+    {
+        KavoOptionsDialog options(ws, nullptr);
+        EXPECT_TRUE(historyHas("Editing Kavo Options"));
+        for (QRadioButton* b : options.findChildren<QRadioButton*>())
+            if (b->text() == "ton/ft") b->setChecked(true);
+        options.reject();
+        EXPECT_EQ(ws.Options.KavoOutputStrGradUnits, 0);
+        EXPECT_TRUE(historyHas("Options Not Modified"));
+    }
+    KavoOptionsDialog options(ws, nullptr);
+    for (QRadioButton* b : options.findChildren<QRadioButton*>())
+        if (b->text() == "ton/ft" || b->text() == "psf") b->setChecked(true);
+    for (QCheckBox* c : options.findChildren<QCheckBox*>())
+        if (c->text() == "Plot crosscut spacing dimensions") c->setChecked(false);
+    options.accept();
+    EXPECT_EQ(ws.Options.KavoOutputStrGradUnits, 1);
+    EXPECT_EQ(ws.Options.KavoOutputStrUnits, 1);
+    EXPECT_EQ(ws.Options.KavoPlotXcutDims, 0);
+    const std::string ini = test::ReadTextFile(ws.Paths.IniFileName);
+    EXPECT_NE(ini.find("KavoOutputStrGradUnits=1"), std::string::npos);
+    EXPECT_NE(ini.find("KavoPlotXcutDims=0"), std::string::npos);
 }
 
 }  // namespace

@@ -116,7 +116,11 @@ KavoResultsWindow::KavoResultsWindow(Workspace& ws, QWidget* startingForm, const
     connect(help, &QPushButton::clicked, this, [] { showHelpTopic("Results.htm"); });
     connect(ok, &QPushButton::clicked, this, &QWidget::close);
     connect(jirn2D, &QPushButton::clicked, this, &KavoResultsWindow::solverOutputRequested);
-    connect(viewPlots, &QPushButton::clicked, this, &KavoResultsWindow::plotsRequested);
+    connect(viewPlots, &QPushButton::clicked, this, [this] {
+        savedLayout_ = ws_.KavoWork;
+        restoreDue_ = true;
+        emit plotsRequested();
+    });
     connect(viewGrid, &QPushButton::clicked, this, &KavoResultsWindow::gridRequested);
     connect(viewResults, &QPushButton::clicked, this, &KavoResultsWindow::resultsChartRequested);
     connect(generateGraphs, &QPushButton::clicked, this,
@@ -191,8 +195,20 @@ void KavoResultsWindow::graphClicked(QListWidgetItem* item) {
 }
 
 void KavoResultsWindow::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && command4_->isEnabled())
-        command4_->setFocus();
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        if (restoreDue_) {
+            KavoParams& work = ws_.KavoWork;
+            work.EntryHeight = savedLayout_.EntryHeight;
+            work.PanelWidth = savedLayout_.PanelWidth;
+            work.DepthOfCover = savedLayout_.DepthOfCover;
+            work.EntryWidth = savedLayout_.EntryWidth;
+            work.CrosscutSpacing = savedLayout_.CrosscutSpacing;
+            work.NumberOfEntries = savedLayout_.NumberOfEntries;
+            work.EntryCenters = savedLayout_.EntryCenters;
+            restoreDue_ = false;
+        }
+        if (command4_->isEnabled()) command4_->setFocus();
+    }
     QWidget::changeEvent(event);
 }
 

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "project/kavo_params.h"
+
 class QLabel;
 class QListWidget;
 class QListWidgetItem;
@@ -59,6 +61,10 @@ private:
 
     Workspace& ws_;
     QPointer<QWidget> startingForm_;
+    // The layout fields of the working copy as they were when the plots
+    // opened; put back when this window is active again.
+    KavoParams savedLayout_;
+    bool restoreDue_ = false;
     int page_ = 0;
     QWidget* body_ = nullptr;  // everything the runner disables during a graph run
     QPlainTextEdit* richTextBox1_ = nullptr;
