@@ -7,6 +7,7 @@
 #include "base/text_format.h"
 #include "longwall/kavo_model.h"
 #include "longwall/kavo_run.h"
+#include "longwall/kavo_warnings.h"
 #include "project/units.h"
 
 namespace vesk {
@@ -87,25 +88,6 @@ struct ReportUnits {
 std::string Line(const std::string& label, int width, const std::string& value) {
     return PadDots(label, width) + value + CrLf;
 }
-
-const char* const UnitWeightWarning =
-    "The Kavo case history data base was analyzed with an overburden unit weight of 162 pcf.  Stability "
-    "Factors "
-    "(SF) obtained with a different overburden unit weight may not be comparable to the suggested SF values "
-    "obtained from Pavex's analysis of the data base.";
-const char* const CoalStrengthWarning =
-    "The Kavo case history data base was analyzed with an in situ coal strength of 900 psi.  Stability "
-    "Factors "
-    "(SF) obtained with a different in situ coal strength may not be comparable to the suggested SF values "
-    "obtained from Pavex's analysis of the data base.  Also, Pavex research has shown that the reliability "
-    "of "
-    "the Kavo design method decreases substantially when laboratory coal strengths were used in place of the "
-    "default value.  For more information, see Help/Resources/In situ strength of coal.";
-const char* const AbutmentAngleWarning =
-    "The Kavo case history data base was analyzed with abutment angles of 21 degrees.  Stability Factors "
-    "(SF) "
-    "obtained with different abutment angles may not be comparable to the suggested SF values obtained from "
-    "Pavex's analysis of the data base.  For more information, see Help/Input Parameters/Kavo Parameters.";
 
 std::string FactorTable(const KavoModelState::PerCondition& classic, const KavoModelState::PerCondition& r) {
     std::string text;
