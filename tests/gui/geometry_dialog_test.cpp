@@ -21,6 +21,7 @@
 #include "interaction/gui/layout_sketch_painter.h"
 #include "interaction/gui/vesk_options_dialog.h"
 #include "project/project_session.h"
+#include "project/units.h"
 #include "stresslink/gui/solver_output_window.h"
 #include "stresslink/solver_files.h"
 
@@ -84,16 +85,18 @@ TEST_F(GeometryGuiTest, OkRunsTheChecksInOrderAndFocusesTheFailingBox) {
         {1, {{"txtCMRR", "20.5"}, {"txtAge", "0"}, {"txtGobWidth", "0"}}, "", nullptr},
         {0, {{"txtCMRR", "100"}, {"txtRemnant", ""}}, "", nullptr},
     };
+    const VeskParams stored = session.VeskInput;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.message);
         ui.messages.clear();
+        session.VeskInput = stored;  // an accepted row stores its values
         GeometryDialog dialog(session);
         dialog.show();
         dialog.findChild<QRadioButton*>(row.previousMining ? "optPrevMining_1" : "optPrevMining_0")->click();
         for (const auto& [name, text] : row.texts) Box(dialog, name)->setText(text);
         Button(dialog, "OK")->click();
         if (*row.message == '\0') {
-            EXPECT_TRUE(ui.messages.empty());
+            EXPECT_EQ(ui.messages.size(), 0u) << (ui.messages.empty() ? "" : ui.messages[0].prompt);
             EXPECT_EQ(dialog.result(), QDialog::Accepted);
             continue;
         }

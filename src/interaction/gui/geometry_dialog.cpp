@@ -139,12 +139,16 @@ void GeometryDialog::buildControls() {
     sketch_ = new LayoutSketchWidget(this);
     sketch_->setObjectName(QStringLiteral("Picture1"));
     auto* largeView = new QPushButton(QStringLiteral("Large View"), this);
+    // The sketch keeps about its drawing's proportions; the column's spare
+    // height goes below the button.
+    sketch_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     auto* sketchColumn = new QVBoxLayout;
-    sketchColumn->addWidget(sketch_, 1);
+    sketchColumn->addWidget(sketch_);
     auto* largeRow = new QHBoxLayout;
     largeRow->addStretch();
     largeRow->addWidget(largeView);
     sketchColumn->addLayout(largeRow);
+    sketchColumn->addStretch();
 
     auto* top = new QHBoxLayout;
     top->addLayout(fields);

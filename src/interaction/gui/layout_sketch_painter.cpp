@@ -17,10 +17,10 @@ namespace {
 // vertical dimensions on the right; nothing is drawn within Margin of the edge.
 constexpr double Width = 900;
 constexpr double Margin = 20;
-constexpr double SectionLeft = 150;
-constexpr double SectionRight = 705;
-constexpr double DimensionX = 728;
-constexpr double DimensionTextX = 742;
+constexpr double SectionLeft = 168;
+constexpr double SectionRight = 700;
+constexpr double DimensionX = 720;
+constexpr double DimensionTextX = 733;
 
 const QColor Rock(0xea, 0xdf, 0xc6);
 const QColor Bedding(0xc4, 0xb2, 0x8c);
@@ -79,7 +79,7 @@ void HorizontalDimension(QPainter& p, double x1, double x2, double y, double fro
     p.drawLine(QPointF(x1, y), QPointF(x2, y));
     Arrowhead(p, QPointF(x1, y), QPointF(-1, 0));
     Arrowhead(p, QPointF(x2, y), QPointF(1, 0));
-    const QFont font = SketchFont(14);
+    const QFont font = SketchFont(16);
     const QFontMetricsF metrics(font);
     const double baseline = textBelow ? y + 4 + metrics.ascent() : y - 4 - metrics.descent();
     Caption(p, (x1 + x2) / 2, baseline, text, font, DimensionInk);
@@ -94,7 +94,7 @@ void VerticalDimension(QPainter& p, double y1, double y2, const QStringList& lin
     p.drawLine(QPointF(DimensionX, y1), QPointF(DimensionX, y2));
     Arrowhead(p, QPointF(DimensionX, y1), QPointF(0, -1));
     Arrowhead(p, QPointF(DimensionX, y2), QPointF(0, 1));
-    const QFont font = SketchFont(14);
+    const QFont font = SketchFont(16);
     const QFontMetricsF metrics(font);
     const double lineHeight = metrics.height();
     double baseline = (y1 + y2) / 2 - lineHeight * lines.size() / 2 + metrics.ascent();
@@ -147,8 +147,8 @@ void CavedGob(QPainter& p, const QRectF& r) {
 
 // A label in the left column, its lines centred on y.
 void RowLabel(QPainter& p, double y, const QString& head, const QString& detail = QString()) {
-    const QFont headFont = SketchFont(15, true);
-    const QFont detailFont = SketchFont(13);
+    const QFont headFont = SketchFont(16, true);
+    const QFont detailFont = SketchFont(14);
     const double h =
         QFontMetricsF(headFont).height() + (detail.isEmpty() ? 0 : QFontMetricsF(detailFont).height());
     double top = y - h / 2;
@@ -218,14 +218,14 @@ void LayoutSketchPainter::paint(QPainter& p, const QRectF& area) const {
     p.scale(scale, scale);
     p.fillRect(QRectF(QPointF(0, 0), canvas), Qt::white);
 
-    Caption(p, Width / 2, Margin + 17, title(), SketchFont(17, true), Ink, false);
+    Caption(p, Width / 2, Margin + 20, title(), SketchFont(19, true), Ink, false);
 
     // Bands from the top down; the active seam is the upper one when it lies
     // over the previous seam.
     const bool over = geometry_.VerticalPosition != 1;
     const double seamHeight = 38;
     const double interburdenHeight = 216;
-    const Band upper = over ? Band{114, 114 + seamHeight} : Band{152, 152 + seamHeight};
+    const Band upper = over ? Band{114, 114 + seamHeight} : Band{160, 160 + seamHeight};
     const Band rock{upper.bottom, upper.bottom + interburdenHeight};
     const Band lower{rock.bottom, rock.bottom + seamHeight};
     const Band active = over ? upper : lower;
@@ -269,7 +269,7 @@ void LayoutSketchPainter::paintInterburden(QPainter& p, const Band& rock, const 
 void LayoutSketchPainter::paintPreviousSeam(QPainter& p, const Band& seam, bool dimensionsBelow) const {
     const double top = seam.top, height = seam.bottom - seam.top;
     p.fillRect(QRectF(SectionLeft, top, SectionRight - SectionLeft, height), Coal);
-    const QFont inside = SketchFont(13, true);
+    const QFont inside = SketchFont(15, true);
     // Dimension rows on the side away from the interburden.
     const double edge = dimensionsBelow ? seam.bottom : seam.top;
     const double sign = dimensionsBelow ? 1 : -1;
@@ -308,7 +308,7 @@ void LayoutSketchPainter::paintActiveSeam(QPainter& p, const Band& seam, bool la
                                           double centre) const {
     const double top = seam.top, height = seam.bottom - seam.top;
     p.fillRect(QRectF(SectionLeft, top, SectionRight - SectionLeft, height), Coal);
-    const QFont font = SketchFont(14);
+    const QFont font = SketchFont(16);
     const double entryWidth = 16;
     // Labels stand in the rock beside the seam, away from the interburden.
     const double labelBaseline = labelAbove ? top - 12 : seam.bottom + 12 + QFontMetricsF(font).ascent();
@@ -332,11 +332,11 @@ void LayoutSketchPainter::paintActiveSeam(QPainter& p, const Band& seam, bool la
         const double gobRight = c - pitch - entryWidth / 2;
         CavedGob(p, QRectF(SectionLeft, top, gobRight - SectionLeft, height));
         for (int i = -1; i <= 1; ++i) entry(c + i * pitch);
-        Caption(p, (SectionLeft + gobRight) / 2, labelBaseline, QStringLiteral("Longwall panel (gob)"), font);
+        Caption(p, (SectionLeft + gobRight) / 2, labelBaseline, QStringLiteral("Longwall gob"), font);
         bracket(c - pitch - entryWidth / 2, c + pitch + entryWidth / 2);
         Caption(p, c, labelBaseline, QStringLiteral("Gate entries and pillars"), font);
         Caption(p, (c + pitch + SectionRight) / 2 + 10, top + height / 2 + 5, QStringLiteral("Next panel"),
-                SketchFont(12, true), Qt::white, false);
+                SketchFont(14, true), Qt::white, false);
         return;
     }
 

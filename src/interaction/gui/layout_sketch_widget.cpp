@@ -23,11 +23,11 @@ void LayoutSketchWidget::setSketch(const VeskParams& geometry, int16_t unitSyste
 }
 
 QSize LayoutSketchWidget::sizeHint() const {
-    return QSize(540, 336);
+    return QSize(560, 348);
 }
 
 QSize LayoutSketchWidget::minimumSizeHint() const {
-    return QSize(450, 280);
+    return QSize(380, 236);
 }
 
 void LayoutSketchWidget::paintEvent(QPaintEvent* event) {

@@ -14,6 +14,7 @@
 #include "interaction/gui/layout_sketch_painter.h"
 #include "interaction/gui/vesk_options_dialog.h"
 #include "project/project_session.h"
+#include "project/units.h"
 #include "stresslink/gui/solver_output_window.h"
 
 namespace {
