@@ -5,19 +5,23 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <cstdlib>
 #include <map>
 
 #include "base/recording_user_interface.h"
+#include "interaction/gui/layout_large_view.h"
 #include "interaction/gui/layout_sketch_painter.h"
 #include "interaction/gui/vesk_options_dialog.h"
 #include "project/project_session.h"
@@ -202,6 +206,24 @@ TEST_F(GeometryGuiTest, LayoutOptionsSwitchTheBoxesAndNextFormFillsTheWorkingCop
     EXPECT_FALSE(dialog.isEnabled());
 }
 
+TEST_F(GeometryGuiTest, ThicknessAndGobBoxesTakeOnlyNumbersAndEveryBoxSelectsAllOnFocus) {
+    GeometryDialog dialog(session);
+    dialog.show();
+    QLineEdit* interburden = Box(dialog, "txtInter");
+    interburden->clear();
+    QTest::keyClicks(interburden, "-1x2.5e");
+    EXPECT_EQ(interburden->text(), "-12.5e");
+    QLineEdit* age = Box(dialog, "txtAge");  // not filtered: a letter gets in and the check counts it as 0
+    age->clear();
+    QTest::keyClicks(age, "1x");
+    EXPECT_EQ(age->text(), "1x");
+    QLineEdit* seam = Box(dialog, "txtSeam");
+    QFocusEvent focusIn(QEvent::FocusIn, Qt::MouseFocusReason);
+    QApplication::sendEvent(seam, &focusIn);
+    QApplication::processEvents();
+    EXPECT_EQ(seam->selectedText(), "6");
+}
+
 // Every combination draws on its area without a pixel on the border margin,
 // at the dialog's size, at an odd shape and with a new project's zeros.
 TEST_F(GeometryGuiTest, EverySketchStaysInsideItsArea) {
@@ -237,6 +259,16 @@ TEST_F(GeometryGuiTest, EverySketchStaysInsideItsArea) {
             }
         }
     }
+}
+
+// The large view prints by painting the same drawing onto the page.
+TEST_F(GeometryGuiTest, LargeViewPrintsTheSketchOnAPage) {
+    QTemporaryDir folder;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(folder.path() + "/sketch.pdf");
+    LayoutLargeView::printSketch(session.VeskInput, English, printer);
+    EXPECT_GT(QFileInfo(folder.path() + "/sketch.pdf").size(), 5000);
 }
 
 TEST_F(GeometryGuiTest, OptionsDialogChecksTheRangeOnItsTabAndStoresOnOk) {

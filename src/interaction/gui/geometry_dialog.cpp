@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMetaMethod>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -275,6 +276,9 @@ bool GeometryDialog::checkFields() {
 void GeometryDialog::nextForm() {
     if (!checkFields()) return;
     session_.VeskWork = currentValues();
+    // Disabled until the method dialog closes; with no one to open it, the
+    // dialog would stay locked, so it only disables itself for a listener.
+    if (!isSignalConnected(QMetaMethod::fromSignal(&GeometryDialog::nextFormRequested))) return;
     setEnabled(false);
     emit nextFormRequested(session_.VeskWork.ActiveMiningMode);
 }

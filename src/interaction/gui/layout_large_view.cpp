@@ -5,6 +5,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include "interaction/gui/layout_sketch_painter.h"
@@ -18,7 +19,7 @@ LayoutLargeView::LayoutLargeView(const VeskParams& geometry, int16_t unitSystem,
     auto* layout = new QVBoxLayout(this);
     sketch_ = new LayoutSketchWidget(this);
     sketch_->setSketch(geometry, unitSystem);
-    sketch_->setMinimumSize(900, 560);
+    sketch_->setMinimumSize(450, 280);
     layout->addWidget(sketch_, 1);
 
     auto* buttons = new QHBoxLayout;
@@ -31,6 +32,11 @@ LayoutLargeView::LayoutLargeView(const VeskParams& geometry, int16_t unitSystem,
     layout->addLayout(buttons);
     connect(print, &QPushButton::clicked, this, &LayoutLargeView::print);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
+
+    // Twice the dialog's sketch, as far as the screen allows.
+    QSize size(960, 640);
+    if (const QScreen* shown = screen()) size = size.boundedTo(shown->availableGeometry().size() * 0.9);
+    resize(size);
 }
 
 void LayoutLargeView::printSketch(const VeskParams& geometry, int16_t unitSystem, QPrinter& printer) {

@@ -2,10 +2,12 @@
 // the solver output window under a display, for screenshots:
 //   geometry_preview dialog N [--metric] | large N | options [TAB] | output
 //   geometry_preview sheet OUT.png        (the eight sketches side by side)
+//   geometry_preview pdf N OUT.pdf        (the large view's printout of sketch N)
 // N is the sketch number 0..7 (4 x mining mode + 2 x previous mining + position).
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QPrinter>
 #include <QTabWidget>
 
 #include "base/recording_user_interface.h"
@@ -58,6 +60,14 @@ int main(int argc, char** argv) {
     const QString what = args[1];
     const int number = args.size() > 2 ? args[2].toInt() : 0;
     if (what == QLatin1String("sheet") && args.size() > 2) return Sheet(args[2]);
+    if (what == QLatin1String("pdf") && args.size() > 3) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setPageOrientation(QPageLayout::Landscape);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(args[3]);
+        vesk::LayoutLargeView::printSketch(Sample(number), vesk::English, printer);
+        return 0;
+    }
 
     vesk::RecordingUserInterface ui;
     ui.echoToStderr = true;
