@@ -1,0 +1,40 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "project/vesk_params.h"
+
+namespace vesk {
+
+// The boxes of the geometry dialog that the check reads, in check order.
+enum class GeometryField {
+    None,
+    Interburden,
+    SeamThickness,
+    CMRR,
+    Age,
+    RemnantWidth,
+    GobWidth1,
+    GobWidth2,
+    GobWidth,
+};
+
+// The first fault of a geometry: the box it lies in and its message; field
+// None (and an empty message) when the geometry can be modelled.
+struct GeometryCheckResult {
+    GeometryField field = GeometryField::None;
+    std::string message;
+};
+
+// Checks the geometry in the order the dialog and the calculation pre-check
+// share: interburden, seam thickness, CMRR (above 20, at most 100), age, then
+// the widths of the chosen layout only (remnant, gob 1, gob 2 for a remnant
+// pillar; the gob width for a gob solid layout). Written as "not valid" so
+// that a value that is not a number fails too.
+GeometryCheckResult CheckGeometryInputs(const VeskParams& v);
+
+// The value of a dialog box as the dialogs read it: text that is not a number
+// (blank included) counts as 0.
+float GeometryBoxValue(std::string_view text);
+
+}  // namespace vesk

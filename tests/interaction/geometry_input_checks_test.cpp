@@ -1,0 +1,136 @@
+#include "interaction/geometry_input_checks.h"
+
+#include <gtest/gtest.h>
+
+#include "base/recording_user_interface.h"
+#include "interaction/multi_seam_checks.h"
+#include "interaction/vesk_options_checks.h"
+#include "project/project_session.h"
+#include "project/settings.h"
+
+namespace vesk {
+namespace {
+
+// A valid gob solid geometry that each row breaks in one place.
+VeskParams ValidGob() {
+    VeskParams v;
+    v.InterburdenThickness = 50;
+    v.SeamThickness = 6;
+    v.GobWidth = 600;
+    v.ActiveSeamCMRR = 45;
+    v.AgeOfWorkings = 10;
+    return v;
+}
+
+TEST(GeometryInputChecks, FirstFaultInCheckOrderWithItsBoxAndMessage) {
+    using F = GeometryField;
+    struct Row {
+        const char* what;
+        void (*change)(VeskParams&);
+        F field;
+        const char* message;
+    } rows[] = {
+        {"valid gob", [](VeskParams&) {}, F::None, ""},
+        {"age 0 passes", [](VeskParams& v) { v.AgeOfWorkings = 0; }, F::None, ""},
+        {"CMRR 20.5 passes", [](VeskParams& v) { v.ActiveSeamCMRR = 20.5f; }, F::None, ""},
+        {"CMRR 100 passes", [](VeskParams& v) { v.ActiveSeamCMRR = 100; }, F::None, ""},
+        {"interburden 0, seam 0 too: interburden first",
+         [](VeskParams& v) { v.InterburdenThickness = 0, v.SeamThickness = 0; }, F::Interburden,
+         "Invalid interburden thickness"},
+        {"seam -1", [](VeskParams& v) { v.SeamThickness = -1; }, F::SeamThickness, "Invalid seam thickness"},
+        {"CMRR 20", [](VeskParams& v) { v.ActiveSeamCMRR = 20; }, F::CMRR,
+         "Invalid CMRR. CMRR should be between 20 and 100"},
+        {"CMRR 100.5", [](VeskParams& v) { v.ActiveSeamCMRR = 100.5f; }, F::CMRR,
+         "Invalid CMRR. CMRR should be between 20 and 100"},
+        {"age -1", [](VeskParams& v) { v.AgeOfWorkings = -1; }, F::Age, "Invalid age of older workings"},
+        {"gob 0", [](VeskParams& v) { v.GobWidth = 0; }, F::GobWidth, "Invalid gob width"},
+        {"gob solid ignores the remnant boxes", [](VeskParams& v) { v.RemnantWidth = -5; }, F::None, ""},
+        {"remnant ignores the gob width",
+         [](VeskParams& v) {
+             v.PreviousMining = 1, v.GobWidth = 0, v.RemnantWidth = 80, v.GobWidth1 = 300, v.GobWidth2 = 300;
+         },
+         F::None, ""},
+        {"remnant 0", [](VeskParams& v) { v.PreviousMining = 1, v.GobWidth1 = 1, v.GobWidth2 = 1; },
+         F::RemnantWidth, "Invalid remnant width"},
+        {"gob 1 0", [](VeskParams& v) { v.PreviousMining = 1, v.RemnantWidth = 1, v.GobWidth2 = 1; },
+         F::GobWidth1, "Invalid width of Gob 1"},
+        {"gob 2 0", [](VeskParams& v) { v.PreviousMining = 1, v.RemnantWidth = 1, v.GobWidth1 = 1; },
+         F::GobWidth2, "Invalid width of Gob 2"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        VeskParams v = ValidGob();
+        row.change(v);
+        const GeometryCheckResult result = CheckGeometryInputs(v);
+        EXPECT_EQ(result.field, row.field);
+        EXPECT_EQ(result.message, row.message);
+
+        // The calculation pre-check gives the same verdict with its own wording.
+        RecordingUserInterface ui;
+        ProjectSession session(ui);
+        EXPECT_EQ(ValidateMultiSeamInputs(v, session.messenger()), row.field == F::None);
+        if (row.field != F::None) {
+            ASSERT_EQ(ui.messages.size(), 1u);
+            EXPECT_EQ(ui.messages[0].prompt, std::string("Check Vesk Parameters. ") + row.message);
+        }
+    }
+}
+
+TEST(GeometryInputChecks, BoxTextThatIsNotANumberCountsAsZero) {
+    EXPECT_EQ(GeometryBoxValue("12.5"), 12.5f);
+    EXPECT_EQ(GeometryBoxValue(" 7 "), 7.0f);
+    EXPECT_EQ(GeometryBoxValue(""), 0.0f);
+    EXPECT_EQ(GeometryBoxValue("abc"), 0.0f);
+    EXPECT_EQ(GeometryBoxValue("-"), 0.0f);
+}
+
+TEST(VeskOptionsChecks, ParametricRangeBoxesInOrder) {
+    using F = VeskOptionsField;
+    const std::string outside = "' is outside input range\r\nValid range is: 0-150";
+    struct Row {
+        const char* min;
+        const char* max;
+        F field;
+        std::string message;
+    } rows[] = {
+        {"80", "150", F::None, ""},
+        {"0", "1", F::None, ""},
+        {"", "150", F::PlotRangeMin, "Minimum Value (%): Blank field not allowed"},
+        {"-1", "", F::PlotRangeMin, "Minimum Value (%): Value '-1" + outside},
+        {"abc", "150", F::PlotRangeMin, "Minimum Value (%): Value 'abc" + outside},
+        {"80", " ", F::PlotRangeMax, "Maximum Value (%): Blank field not allowed"},
+        {"80", "151", F::PlotRangeMax, "Maximum Value (%): Value '151" + outside},
+        {"100", "100", F::PlotRangeMin,
+         "Invalid range for parametric graphs. Min Value should be < Max Value"},
+        {"120", "90", F::PlotRangeMin,
+         "Invalid range for parametric graphs. Min Value should be < Max Value"},
+        // Both would be stored as 100.
+        {"100.2", "100.4", F::PlotRangeMin,
+         "Invalid range for parametric graphs. Min Value should be < Max Value"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.min) + " to " + row.max);
+        const VeskOptionsCheckResult result = CheckVeskOptions({"2", "0.5", row.min, row.max});
+        EXPECT_EQ(result.field, row.field);
+        EXPECT_EQ(result.message, row.message);
+    }
+}
+
+TEST(VeskOptionsChecks, StoredNumbersAreWholeWhereTheSettingIsAndCellSizesNeverZero) {
+    Settings options;
+    StoreVeskOptionNumbers(options, {"2.5", "0.75", "79.5", "149.6"});
+    EXPECT_EQ(options.CellSizeEnglish, 2);  // ties to even
+    EXPECT_EQ(options.CellSizeMetric, 0.75f);
+    EXPECT_EQ(options.PlotRangeMin, 80);
+    EXPECT_EQ(options.PlotRangeMax, 150);
+
+    StoreVeskOptionNumbers(options, {"0", "abc", "0", "10"});
+    EXPECT_EQ(options.CellSizeEnglish, 2);
+    EXPECT_EQ(options.CellSizeMetric, 0.5f);
+    StoreVeskOptionNumbers(options, {"3.6", "-1", "0", "10"});
+    EXPECT_EQ(options.CellSizeEnglish, 4);
+    EXPECT_EQ(options.CellSizeMetric, 0.5f);
+}
+
+}  // namespace
+}  // namespace vesk
