@@ -16,7 +16,7 @@
 
 #include "analysis/workspace.h"
 #include "base/recording_user_interface.h"
-#include "longwall/gui/dialog_input_adapters.h"
+#include "base/gui/report_printer.h"
 #include "longwall/gui/kavo_input_dialog.h"
 #include "longwall/gui/kavo_layout_sketch.h"
 #include "longwall/gui/kavo_options_dialog.h"
@@ -219,7 +219,7 @@ TEST_F(KavoWindowsTest, ResultsRunOpensPageOneWithTheBatchNumbers) {
     ASSERT_EQ(graphs.count(), 1);
     EXPECT_EQ(graphs.at(0).at(0).toInt(), 0);
     const std::string pdf = data_.file("report.pdf");
-    ASSERT_TRUE(exportReportPdf(QString::fromStdString(pdf), results->pageText()));
+    ASSERT_TRUE(ExportReportPdf(ws.messenger(), QString::fromStdString(pdf), results->pageText()));
     EXPECT_EQ(test::ReadTextFile(pdf).rfind("%PDF", 0), 0u);
     results->close();
     EXPECT_TRUE(historyHas("Results displayed"));

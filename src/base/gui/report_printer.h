@@ -56,4 +56,10 @@ private:
     std::unique_ptr<QPrinter> printer_;
 };
 
+// Report text of a results window (lines closed by LF or CR LF) through the
+// print routine: on the printer chosen in the printer dialog, or into a PDF
+// file. True when printed or written.
+bool PrintReportText(const Messenger& msg, QWidget* parent, const QString& text);
+bool ExportReportPdf(const Messenger& msg, const QString& path, const QString& text);
+
 }  // namespace vesk

@@ -17,6 +17,7 @@
 #include "base/messages.h"
 #include "base/text_format.h"
 #include "interaction/geometry_input_checks.h"
+#include "base/gui/input_helpers.h"
 #include "interaction/gui/dialog_input_adapter.h"
 #include "interaction/gui/layout_large_view.h"
 #include "interaction/gui/layout_sketch_widget.h"
@@ -56,7 +57,7 @@ void GeometryDialog::buildControls() {
         box->setMaxLength(BoxLength);
         box->setMaximumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")) + 12);
         box->setAlignment(Qt::AlignRight);
-        selectAllOnFocus(box);
+        SelectAllOnFocus(box);
         connect(box, &QLineEdit::textChanged, this, &GeometryDialog::updateLayout);
         return box;
     };
@@ -120,7 +121,7 @@ void GeometryDialog::buildControls() {
     gobWidth1_ = makeBox("txtGobWidth1");
     gobWidth2_ = makeBox("txtGobWidth2");
     age_ = makeBox("txtAge");
-    for (QLineEdit* box : {interburden_, seam_, gobWidth_}) numericKeyFilter(box);
+    for (QLineEdit* box : {interburden_, seam_, gobWidth_}) InstallNumericKeyFilter(box);
     addRow(QStringLiteral("Interburden Thickness") + lengthUnit, interburden_);
     addRow(QStringLiteral("Seam Thickness") + lengthUnit, seam_);
     gobWidthLabel_ = addRow(QStringLiteral("Width of Gob") + lengthUnit, gobWidth_);

@@ -15,6 +15,7 @@
 #include "base/gui/help_window.h"
 #include "base/messages.h"
 #include "base/text_format.h"
+#include "base/gui/input_helpers.h"
 #include "interaction/gui/dialog_input_adapter.h"
 #include "interaction/vesk_options_checks.h"
 #include "project/project_session.h"
@@ -61,7 +62,7 @@ VeskOptionsDialog::VeskOptionsDialog(ProjectSession& session, QWidget* parent)
         box->setObjectName(QString::fromLatin1(name));
         box->setMaximumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("000000000")) + 12);
         box->setAlignment(Qt::AlignRight);
-        selectAllOnFocus(box);
+        SelectAllOnFocus(box);
         return box;
     };
     auto options = [](QWidget* owner, QList<QRadioButton*>& group, const char* name,
@@ -164,8 +165,8 @@ VeskOptionsDialog::VeskOptionsDialog(ProjectSession& session, QWidget* parent)
     auto* rangeLayout = new QGridLayout(rangeFrame);
     rangeMin_ = numberBox("Text1", Text(FormatGeneral(s.PlotRangeMin)));
     rangeMax_ = numberBox("Text2", Text(FormatGeneral(s.PlotRangeMax)));
-    numericKeyFilter(rangeMin_);
-    numericKeyFilter(rangeMax_);
+    InstallNumericKeyFilter(rangeMin_);
+    InstallNumericKeyFilter(rangeMax_);
     rangeLayout->addWidget(new QLabel(QStringLiteral("Minimum Value (%)"), rangeFrame), 0, 0);
     rangeLayout->addWidget(rangeMin_, 0, 1);
     rangeLayout->addWidget(new QLabel(QStringLiteral("Maximum Value (%)"), rangeFrame), 1, 0);

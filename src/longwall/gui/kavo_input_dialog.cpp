@@ -26,7 +26,8 @@
 #include "base/gui/help_window.h"
 #include "base/messages.h"
 #include "interaction/multi_seam_checks.h"
-#include "longwall/gui/dialog_input_adapters.h"
+#include "base/gui/input_helpers.h"
+#include "base/gui/report_printer.h"
 #include "longwall/gui/kavo_layout_sketch.h"
 #include "longwall/gui/kavo_results_window.h"
 #include "project/exchange_file.h"
@@ -145,8 +146,8 @@ KavoInputDialog::~KavoInputDialog() = default;
 QLineEdit* KavoInputDialog::numberBox(QWidget* parent) {
     auto* box = new QLineEdit(parent);
     box->setMaximumWidth(110);
-    installNumericKeyFilter(box);
-    selectAllOnFocus(box);
+    InstallNumericKeyFilter(box);
+    SelectAllOnFocus(box);
     return box;
 }
 

@@ -20,7 +20,8 @@
 #include "base/gui/help_window.h"
 #include "base/messages.h"
 #include "graphs/graph_kinds.h"
-#include "longwall/gui/dialog_input_adapters.h"
+#include "base/gui/input_helpers.h"
+#include "base/gui/report_printer.h"
 
 namespace vesk {
 
@@ -160,7 +161,7 @@ void KavoResultsWindow::showPage(int page) {
 
 void KavoResultsWindow::print(bool allPages) {
     const QString text = allPages ? pagesText(0, LastPage) : pageText();
-    if (!printReportText(this, text)) {
+    if (!PrintReportText(ws_.messenger(), this, text)) {
         AddHistory(ws_.messenger(), "Printing aborted");
         return;
     }
@@ -170,7 +171,7 @@ void KavoResultsWindow::print(bool allPages) {
 void KavoResultsWindow::exportPdf() {
     const QString path = QFileDialog::getSaveFileName(this, "Export PDF", QString(), "PDF files (*.pdf)");
     if (path.isEmpty()) return;
-    if (exportReportPdf(path, pagesText(0, LastPage)))
+    if (ExportReportPdf(ws_.messenger(), path, pagesText(0, LastPage)))
         AddHistory(ws_.messenger(), "Saving: " + path.toStdString());
     else
         ShowMessage(ws_.messenger(), "Could not write the file: " + path.toStdString(), MessageButtons::Ok,
