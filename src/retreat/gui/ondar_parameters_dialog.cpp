@@ -125,6 +125,55 @@ OndarParametersDialog::OndarParametersDialog(Workspace& ws, QWidget* parent, Geo
     layout->addLayout(top, 1);
     layout->addLayout(buttons);
 
+    // The controls carry the names the manual and the tests use.
+    const std::pair<QObject*, const char*> names[] = {
+        {entryHeight_, "Text1"},
+        {depth_, "txtDepthCover"},
+        {angle_, "txtXcutAngle"},
+        {entryWidth_, "txtEntryWidth"},
+        {spacing_, "txtXcutSpacing"},
+        {entryCount_, "Combo1"},
+        {equal_, "chkEqual"},
+        {averageRatio_, "Text10"},
+        {outOfPlaneRatio_, "txtAvgOutRatio"},
+        {coalStrength_, "txtCoalStrength"},
+        {unitWeight_, "txtUnitWeight"},
+        {amzAuto_, "chkAMZ"},
+        {amzBreadth_, "txtBreadthAMZ"},
+        {archAuto_, "chkArch"},
+        {archFactor_, "txtArchFactor"},
+        {activeExtent_, "txtExtentActiveGob"},
+        {activeAngle_, "txtAbutmentAngleActiveGob"},
+        {firstExtent_, "txtExtentFirstGob"},
+        {firstAngle_, "txtAbutmentAngleFirstGob"},
+        {firstBarrier_, "txtBarrierFirstGob"},
+        {firstSlabCut_, "txtSlabcutFirstGob"},
+        {secondExtent_, "txtExtentSecondGob"},
+        {secondAngle_, "txtAbutmentAngleSecondGob"},
+        {secondBarrier_, "txtBarrierSecondGob"},
+        {secondSlabCut_, "txtSlabcutSecondGob"},
+        {rowA_, "chkRowA"},
+        {rowB_, "chkRowB"},
+        {rowC_, "chkRowC"},
+        {rowD_, "chkRowD"},
+        {widthC_, "txtWidthC"},
+        {widthD_, "txtWidthD"},
+        {progress_, "txtProgress"},
+        {results, "cmdResults"},
+        {view, "cmdView"},
+        {copyImage, "Command5"},
+        {jirn_, "cmdJirn2DRes"},
+        {ondar_, "cmdOndar"},
+        {cancel, "cmdCancel"},
+        {ok_, "cmdOK"},
+        {help, "cmdHelp"},
+    };
+    for (const auto& [control, name] : names) control->setObjectName(name);
+    for (int i = 1; i <= OndarParams::MaxEntries - 1; ++i)
+        centres_[static_cast<size_t>(i)]->setObjectName(QString("txtXcutCenters%1").arg(i));
+    for (int i = 0; i < 4; ++i)
+        loadingOptions_[static_cast<size_t>(i)]->setObjectName(QString("optAnal%1").arg(i));
+
     connect(results, &QPushButton::clicked, this, &OndarParametersDialog::results);
     connect(view, &QPushButton::clicked, this, &OndarParametersDialog::view);
     connect(copyImage, &QPushButton::clicked, this, [this] { copyDialogImageToClipboard(this); });
@@ -160,6 +209,7 @@ QWidget* OndarParametersDialog::buildStandardTab() {
     for (int i = 1; i <= OndarParams::MaxEntries; ++i) entryCount_->addItem(QString::number(i));
 
     auto* form = new QFormLayout;
+    form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     form->addRow(QString::fromStdString("Entry Height" + units[0]), entryHeight_);
     form->addRow(QString::fromStdString("Depth of Cover" + units[0]), depth_);
     form->addRow("Crosscut Angle (deg)", angle_);

@@ -23,9 +23,9 @@ const QColor kGobLine(150, 150, 150);
 const QColor kAmzFill(255, 205, 0, 90);
 const QColor kPillarLine(200, 30, 30);
 
-const char* const kLoadingNames[] = {"Development Load (no nearby gob)", "One Active Retreat Section",
-                                     "One Active Section & One Side Gob",
-                                     "One Active Section & Two Side Gobs"};
+// Short names of the loading conditions, so that the leave rows fit beside them.
+const char* const kLoadingNames[] = {"Development, no nearby gob", "Active retreat section",
+                                     "Active section + one side gob", "Active section + two side gobs"};
 
 QString Number(double value) {
     return QString::fromStdString(FormatGeneral(RoundHalfEven(value, 2)));
@@ -278,7 +278,7 @@ void OndarSketchPainter::paintSide(QPainter& painter, const Frame& f, bool first
 
     // A slab cut takes the panel side of the barrier beside the active gob.
     if (slabCut > 0) {
-        const double share = Usable(barrierWidth) ? std::clamp(slabCut / barrierWidth, 0.2, 0.8) : 0.4;
+        const double share = Usable(barrierWidth) ? std::clamp(slabCut / barrierWidth, 0.4, 0.8) : 0.5;
         const double cutW = barrierW * share;
         const QRectF cut = first
                                ? QRectF(barrier.right() - cutW, side.top(), cutW, f.pillarLineY - side.top())
@@ -327,7 +327,7 @@ void OndarSketchPainter::paintCaption(QPainter& painter, const QRectF& area, con
     if (loading >= 1 && v.LeaveRowB) rows << "B";
     if (loading >= 2 && v.LeaveRowC) rows << "C";
     if (loading >= 3 && v.LeaveRowD) rows << "D";
-    if (!rows.isEmpty()) title += "; leave row" + QString(rows.size() > 1 ? "s " : " ") + rows.join(", ");
+    if (!rows.isEmpty()) title += ", leave row" + QString(rows.size() > 1 ? "s " : " ") + rows.join(", ");
     QFont bold = painter.font();
     bold.setBold(true);
     painter.save();
@@ -340,7 +340,7 @@ void OndarSketchPainter::paintCaption(QPainter& painter, const QRectF& area, con
 
     const QString unit = unitSystem_ == Metric ? " m" : " ft";
     QStringList facts;
-    if (Usable(v.EntryWidth)) facts << "entries " + Number(v.EntryWidth) + unit;
+    if (Usable(v.EntryWidth)) facts << "entry width " + Number(v.EntryWidth) + unit;
     if (Usable(v.CrosscutSpacing)) facts << "crosscuts " + Number(v.CrosscutSpacing) + unit;
     if (std::isfinite(v.CrosscutAngle)) facts << "at " + Number(v.CrosscutAngle) + QChar(0x00B0);
     if (Usable(v.DepthOfCover)) facts << "cover " + Number(v.DepthOfCover) + unit;

@@ -15,8 +15,8 @@ public:
     void setValues(const OndarParams& values, int16_t unitSystem);
     // The sketch (0..28) on show.
     int sketchIndex() const { return sketchIndex_; }
-    QSize sizeHint() const override { return {360, 300}; }
-    QSize minimumSizeHint() const override { return {240, 200}; }
+    QSize sizeHint() const override { return {400, 380}; }
+    QSize minimumSizeHint() const override { return {320, 300}; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
