@@ -71,6 +71,7 @@ OndarOptionsDialog::OndarOptionsDialog(Workspace& ws, QWidget* parent) : QDialog
     tabs_->addTab(printPage, "Edit / Print Options");
     tabs_->addTab(plotPage, "&View / Plot Options");
     tabs_->addTab(outputPage, "Output Options");
+    tabs_->setUsesScrollButtons(false);
 
     printReminders_->setChecked(o.OndarPrintPlotReminder != 0);
     entryDims_->setChecked(o.OndarPlotEntryDims != 0);

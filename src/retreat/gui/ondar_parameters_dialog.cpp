@@ -93,6 +93,7 @@ OndarParametersDialog::OndarParametersDialog(Workspace& ws, QWidget* parent, Geo
     tabs_->addTab(buildStandardTab(), "Standard");
     tabs_->addTab(buildDefaultsTab(), "Defaults");
     tabs_->addTab(buildRetreatTab(), "Retreat");
+    tabs_->setUsesScrollButtons(false);
 
     sketch_ = new OndarSketchWidget(this);
     progress_ = new QPlainTextEdit(this);

@@ -5,12 +5,13 @@
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QFontDatabase>
-#include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include "analysis/gui/calculation_runner.h"
@@ -122,7 +123,11 @@ OndarResultsWindow::OndarResultsWindow(Workspace& ws, QWidget* opener)
     showPage(0);
     next_->click();
     AddHistory(ws_.messenger(), "Results displayed");
-    resize(900, 640);
+    // Large enough for a report page, small enough for the screen.
+    QSize size(900, 640);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableGeometry().size() * 0.9);
+    resize(size);
 }
 
 QString OndarResultsWindow::pageText(int page) const {

@@ -117,10 +117,17 @@ void OndarSketchPainter::paint(QPainter& painter, const QRectF& area) const {
     QFont font = painter.font();
     font.setPointSizeF(std::clamp(area.height() / 30.0, 6.0, 10.0));
     painter.setFont(font);
-    const double line = QFontMetricsF(font).height() + 4;
+    // Caption and footer take a second line when one is too short for them.
+    auto height = [&](const QString& text, bool isBold) {
+        QFont f = font;
+        f.setBold(isBold);
+        const QFontMetricsF metrics(f);
+        const int lines = metrics.horizontalAdvance(text) > area.width() - 8 ? 2 : 1;
+        return lines * metrics.lineSpacing() + 4;
+    };
 
     Frame frame;
-    frame.body = area.adjusted(4, line + 2, -4, -line - 2);
+    frame.body = area.adjusted(4, height(captionTitle(), true) + 2, -4, -height(captionFacts(), false) - 2);
     const double side = frame.body.width() * 0.22;
     frame.firstSide = QRectF(frame.body.left(), frame.body.top(), side, frame.body.height());
     frame.secondSide = QRectF(frame.body.right() - side, frame.body.top(), side, frame.body.height());
@@ -318,7 +325,7 @@ void OndarSketchPainter::paintSide(QPainter& painter, const Frame& f, bool first
     BoxedText(painter, gobLabel, gobText, true, true);
 }
 
-void OndarSketchPainter::paintCaption(QPainter& painter, const QRectF& area, const Frame& f) const {
+QString OndarSketchPainter::captionTitle() const {
     const OndarParams& v = values_;
     const int loading = std::clamp<int>(v.LoadingCondition, 0, 3);
     QString title = kLoadingNames[loading];
@@ -328,28 +335,34 @@ void OndarSketchPainter::paintCaption(QPainter& painter, const QRectF& area, con
     if (loading >= 2 && v.LeaveRowC) rows << "C";
     if (loading >= 3 && v.LeaveRowD) rows << "D";
     if (!rows.isEmpty()) title += ", leave row" + QString(rows.size() > 1 ? "s " : " ") + rows.join(", ");
-    QFont bold = painter.font();
-    bold.setBold(true);
-    painter.save();
-    painter.setFont(bold);
-    painter.setPen(Qt::black);
-    const QRectF top(area.left() + 4, area.top() + 2, area.width() - 8, f.body.top() - area.top() - 2);
-    painter.drawText(top, Qt::AlignLeft | Qt::AlignVCenter,
-                     QFontMetricsF(bold).elidedText(title, Qt::ElideRight, top.width()));
-    painter.restore();
+    return title;
+}
 
+QString OndarSketchPainter::captionFacts() const {
+    const OndarParams& v = values_;
     const QString unit = unitSystem_ == Metric ? " m" : " ft";
     QStringList facts;
     if (Usable(v.EntryWidth)) facts << "entry width " + Number(v.EntryWidth) + unit;
     if (Usable(v.CrosscutSpacing)) facts << "crosscuts " + Number(v.CrosscutSpacing) + unit;
     if (std::isfinite(v.CrosscutAngle)) facts << "at " + Number(v.CrosscutAngle) + QChar(0x00B0);
     if (Usable(v.DepthOfCover)) facts << "cover " + Number(v.DepthOfCover) + unit;
-    const QRectF bottom(area.left() + 4, f.body.bottom() + 2, area.width() - 8,
-                        area.bottom() - f.body.bottom() - 2);
+    return facts.join(", ");
+}
+
+void OndarSketchPainter::paintCaption(QPainter& painter, const QRectF& area, const Frame& f) const {
+    const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
+    QFont bold = painter.font();
+    bold.setBold(true);
+    painter.save();
+    painter.setFont(bold);
+    painter.setPen(Qt::black);
+    painter.drawText(QRectF(area.left() + 4, area.top() + 2, area.width() - 8, f.body.top() - area.top() - 4),
+                     flags, captionTitle());
+    painter.restore();
     painter.setPen(Qt::black);
     painter.drawText(
-        bottom, Qt::AlignLeft | Qt::AlignVCenter,
-        QFontMetricsF(painter.font()).elidedText(facts.join(", "), Qt::ElideRight, bottom.width()));
+        QRectF(area.left() + 4, f.body.bottom() + 2, area.width() - 8, area.bottom() - f.body.bottom() - 2),
+        flags, captionFacts());
 }
 
 }  // namespace vesk

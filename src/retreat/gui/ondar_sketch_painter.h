@@ -1,5 +1,6 @@
 #pragma once
 #include <QRectF>
+#include <QString>
 #include <cstdint>
 
 #include "project/ondar_params.h"
@@ -31,6 +32,8 @@ private:
     void paintPanel(QPainter& painter, const Frame& frame) const;
     void paintSide(QPainter& painter, const Frame& frame, bool first) const;
     void paintCaption(QPainter& painter, const QRectF& area, const Frame& frame) const;
+    QString captionTitle() const;
+    QString captionFacts() const;
 
     OndarParams values_;
     int16_t unitSystem_ = 0;

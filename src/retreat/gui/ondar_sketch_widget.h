@@ -16,7 +16,7 @@ public:
     // The sketch (0..28) on show.
     int sketchIndex() const { return sketchIndex_; }
     QSize sizeHint() const override { return {400, 380}; }
-    QSize minimumSizeHint() const override { return {320, 300}; }
+    QSize minimumSizeHint() const override { return {260, 260}; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

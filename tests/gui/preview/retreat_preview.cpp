@@ -48,7 +48,9 @@ int main(int argc, char** argv) {
     if (args.size() < 2) return 2;
     const QString what = args[1];
     vesk::MainWindow main;
-    const QString file = args.size() > 2 && what != "sketches" ? args[2] : (args.size() > 3 ? args[3] : "");
+    QString file;
+    if ((what == "dialog" || what == "results") && args.size() > 2) file = args[2];
+    if (what == "sketches" && args.size() > 3) file = args[3];
     main.startProjects(file.isEmpty() ? "" : "\"" + file.toStdString() + "\"");
     vesk::Workspace& ws = main.workspace();
     ws.Options.Jirn2DViewOutput = 1;
