@@ -9,6 +9,7 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +17,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <chrono>
@@ -89,10 +92,24 @@ OndarParametersDialog::OndarParametersDialog(Workspace& ws, QWidget* parent, Geo
       unitSystem_(ws.Header.UnitSystem) {
     setWindowTitle("Ondar Parameters");
 
+    QSize room(1600, 1200);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) room = screen->availableGeometry().size();
     tabs_ = new QTabWidget(this);
-    tabs_->addTab(buildStandardTab(), "Standard");
-    tabs_->addTab(buildDefaultsTab(), "Defaults");
-    tabs_->addTab(buildRetreatTab(), "Retreat");
+    // Each page scrolls when the screen is too small for the dialog (a large
+    // scale factor on a small screen).
+    auto scrolling = [this, room](QWidget* page) {
+        auto* area = new QScrollArea(tabs_);
+        area->setWidget(page);
+        area->setWidgetResizable(true);
+        area->setFrameShape(QFrame::NoFrame);
+        // The whole page where the screen has room for it, beside the sketch.
+        const QSize whole = page->sizeHint() + QSize(4, 4);
+        area->setMinimumSize(whole.boundedTo(QSize(room.width() * 55 / 100, room.height() * 6 / 10)));
+        return area;
+    };
+    tabs_->addTab(scrolling(buildStandardTab()), "Standard");
+    tabs_->addTab(scrolling(buildDefaultsTab()), "Defaults");
+    tabs_->addTab(scrolling(buildRetreatTab()), "Retreat");
     tabs_->setUsesScrollButtons(false);
 
     sketch_ = new OndarSketchWidget(this);
@@ -112,19 +129,28 @@ OndarParametersDialog::OndarParametersDialog(Workspace& ws, QWidget* parent, Geo
     auto* help = new QPushButton("Help", this);
     ok_->setDefault(true);
 
-    auto* top = new QHBoxLayout;
-    top->addWidget(tabs_, 0);
+    // Tabs with the run and export buttons on the left; the sketch, the
+    // progress box and the closing buttons on the right.
+    auto* actions = new QGridLayout;
+    actions->addWidget(results, 0, 0);
+    actions->addWidget(view, 0, 1);
+    actions->addWidget(ondar_, 0, 2);
+    actions->addWidget(copyImage, 1, 0, 1, 2);
+    actions->addWidget(jirn_, 1, 2);
+    actions->setColumnStretch(3, 1);
+    auto* left = new QVBoxLayout;
+    left->addWidget(tabs_, 1);
+    left->addLayout(actions);
+    auto* closing = new QHBoxLayout;
+    closing->addStretch();
+    for (QPushButton* b : {ok_, cancel, help}) closing->addWidget(b);
     auto* right = new QVBoxLayout;
     right->addWidget(sketch_, 1);
     right->addWidget(progress_);
-    top->addLayout(right, 1);
-    auto* buttons = new QHBoxLayout;
-    for (QPushButton* b : {results, view, copyImage, jirn_, ondar_}) buttons->addWidget(b);
-    buttons->addStretch();
-    for (QPushButton* b : {ok_, cancel, help}) buttons->addWidget(b);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top, 1);
-    layout->addLayout(buttons);
+    right->addLayout(closing);
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(left, 0);
+    layout->addLayout(right, 1);
 
     // The controls carry the names the manual and the tests use.
     const std::pair<QObject*, const char*> names[] = {
@@ -185,6 +211,8 @@ OndarParametersDialog::OndarParametersDialog(Workspace& ws, QWidget* parent, Geo
     connect(help, &QPushButton::clicked, this, [] { showHelpTopic("OndarParameters.htm"); });
 
     loadFields();
+
+    resize(sizeHint().boundedTo(room * 0.95));
 }
 
 OndarParametersDialog::~OndarParametersDialog() = default;
