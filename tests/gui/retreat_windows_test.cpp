@@ -7,20 +7,25 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <cstdlib>
 #include <functional>
 #include <memory>
 
+#include "analysis/gui/calculation_runner.h"
 #include "analysis/workspace.h"
 #include "app/main_window.h"
 #include "base/recording_user_interface.h"
+#include "project/exchange_file.h"
 #include "project/units.h"
 #include "retreat/gui/ondar_parameters_dialog.h"
 #include "retreat/gui/ondar_results_window.h"
@@ -157,6 +162,7 @@ TEST_F(RetreatWindowsTest, StoresOnOkOnlyAndAsksBeforeDiscarding) {
         dialog->close();  // the window's close box asks the same
         EXPECT_FALSE(dialog->isVisible());
         EXPECT_EQ(ws().OndarInput, before);
+        EXPECT_TRUE(historyHas("Editing Project Parameters"));
         EXPECT_TRUE(historyHas("Project Parameters Not Modified"));
     }
     {
@@ -298,7 +304,71 @@ TEST_F(RetreatWindowsTest, ResultsRunOpensTheResultsWindowWithTheBatchProgramsPa
         if (b->text() == "&Copy Page") b->click();
     EXPECT_EQ(QApplication::clipboard()->text(), text->toPlainText());
     EXPECT_TRUE(historyHas("Output page #6 copied to clipboard"));
+
+    // The graph list runs its sweep off the results of this run; a cancel
+    // stops it without a graph.
+    auto* list = results->findChild<QListWidget*>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->count(), 8);
+    QSignalSpy graphs(results, &OndarResultsWindow::graphRequested);
+    QTimer::singleShot(0, [] { CalculationRunner::instance().requestCancel(); });
+    emit list->itemClicked(list->item(0));
+    EXPECT_EQ(graphs.count(), 0);
+    EXPECT_EQ(ws().Graph.GraphSeriesCount, 0);
+    emit list->itemClicked(list->item(4));  // stress profiles: one quiet run
+    ASSERT_EQ(graphs.count(), 1);
+    EXPECT_EQ(graphs.at(0).at(0).toInt(), 4);
     results->close();
+}
+
+// The progress box of the dialog shows the run's lines when the option is on.
+TEST_F(RetreatWindowsTest, ResultsRunWritesItsProgressIntoTheDialog) {
+    ws().Options.Jirn2DViewProgress = 1;
+    auto dialog = openDialog();
+    Click(*dialog, "cmdResults");
+    auto* progress = Child<QPlainTextEdit>(*dialog, "txtProgress");
+    EXPECT_TRUE(progress->isVisible());
+    const QString text = progress->toPlainText();
+    EXPECT_TRUE(text.startsWith("Progress...\n")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Checking parameters ...\nCreating Grid for Multiple Seam ..."))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains("SS Stress (i=")) << text.toStdString();
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* results = qobject_cast<OndarResultsWindow*>(window)) results->close();
+}
+
+TEST_F(RetreatWindowsTest, LeaveRowsAAndBRefuseASlabCutOnTheirSide) {
+    auto dialog = openDialog();
+    Click(*dialog, "optAnal3");
+    Type(*dialog, "txtBarrierFirstGob", "60");
+    Type(*dialog, "txtSlabcutFirstGob", "10");
+    auto* rowA = Child<QCheckBox>(*dialog, "chkRowA");
+    rowA->setChecked(false);
+    rowA->setChecked(true);
+    EXPECT_EQ(lastPrompt(),
+              "Cannot leave Row A pillars when a slab cut is taken from the first side barrier");
+    EXPECT_FALSE(rowA->isChecked());
+    auto* rowB = Child<QCheckBox>(*dialog, "chkRowB");
+    rowB->setChecked(true);  // no slab cut on the second side
+    EXPECT_TRUE(rowB->isChecked());
+    ui_.scriptedAnswers = {MessageAnswer::Yes};
+    dialog->reject();
+}
+
+// Without the stand-alone program the export still writes its file and says
+// where it is.
+TEST_F(RetreatWindowsTest, OndarButtonKeepsTheExportWhenTheProgramIsMissing) {
+    ws().Options.EnableDirectAccess = 1;
+    auto dialog = openDialog();
+    ASSERT_TRUE(Child<QPushButton>(*dialog, "cmdOndar")->isVisible());
+    Click(*dialog, "cmdOndar");
+    const std::string path = OndarExchangePath(ws().Paths);
+    EXPECT_EQ(test::ReadTextFile(path).rfind("Ondar_602", 0), 0u);
+    EXPECT_EQ(lastPrompt().rfind("Module: ", 0), 0u) << lastPrompt();
+    EXPECT_NE(lastPrompt().find("not available"), std::string::npos);
+    EXPECT_NE(lastPrompt().find(path), std::string::npos);
+    ui_.scriptedAnswers = {MessageAnswer::Yes};
+    dialog->reject();
 }
 
 // Every sketch draws inside its area, whatever the values, and the dialog
