@@ -490,7 +490,6 @@ void OndarParametersDialog::loadFields() {
         connect(loadingOptions_[static_cast<size_t>(i)], &QRadioButton::toggled, this,
                 [this, i](bool checked) {
                     if (!checked) return;
-                    modified_ = true;
                     arrangeLoading();
                     if (i == 3) showWarning(11);
                 });
@@ -674,15 +673,11 @@ void OndarParametersDialog::warnOnLeaving(QLineEdit* box) {
 
 bool OndarParametersDialog::eventFilter(QObject* watched, QEvent* event) {
     auto* box = qobject_cast<QLineEdit*>(watched);
-    if (box != nullptr && !loading_) {
-        if (event->type() == QEvent::FocusIn) {
-            modified_ = true;
-        } else if (event->type() == QEvent::FocusOut) {
-            // Only when the user leaves the box, not when a message box or
-            // another window takes the focus for a while.
-            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) warnOnLeaving(box);
-        }
+    if (box != nullptr && !loading_ && event->type() == QEvent::FocusOut) {
+        // Only when the user leaves the box, not when a message box or
+        // another window takes the focus for a while.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) warnOnLeaving(box);
     }
     return QDialog::eventFilter(watched, event);
 }
@@ -758,6 +753,8 @@ void OndarParametersDialog::done(int result) {
                         MessageAnswer::No) != MessageAnswer::Yes)
             return;
     }
+    // The line tells what happened to the project: a Cancel after edits, or
+    // an OK that changed nothing, leaves it not modified.
     AddHistory(ws_.messenger(), stored ? "Project Parameters Modified" : "Project Parameters Not Modified");
     if (stored) emit projectModified();
     QDialog::done(result);

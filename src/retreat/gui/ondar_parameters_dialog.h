@@ -102,7 +102,6 @@ private:
     int16_t entries_ = 0;
 
     bool loading_ = true;
-    bool modified_ = false;
     bool okPressed_ = false;
     bool warningShown_ = false;
     QElapsedTimer warningClosed_;

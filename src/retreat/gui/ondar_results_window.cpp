@@ -18,23 +18,12 @@
 #include "analysis/parameter_sweep.h"
 #include "analysis/workspace.h"
 #include "base/gui/help_window.h"
+#include "graphs/graph_kinds.h"
 #include "base/messages.h"
 #include "retreat/gui/report_print_adapter.h"
 
 namespace vesk {
 
-namespace {
-
-const char* const kGraphNames[] = {"Critical Interburden vs Depth of Cover",
-                                   "Critical Interburden vs Crosscut Spacing",
-                                   "Stability Factor vs Depth of Cover",
-                                   "Stability Factor vs Crosscut Spacing",
-                                   "Average Vertical Stresses",
-                                   "Average Vertical Stresses - Detail",
-                                   "Vertical Stresses",
-                                   "Vertical Stresses - Detail"};
-
-}  // namespace
 
 OndarResultsWindow::OndarResultsWindow(Workspace& ws, QWidget* opener)
     : QWidget(opener, Qt::Window), ws_(ws), opener_(opener) {
@@ -83,7 +72,7 @@ OndarResultsWindow::OndarResultsWindow(Workspace& ws, QWidget* opener)
     QPushButton* jirn = addButton("Jirn2D Output");
     QPushButton* graph = addButton("Generate Graphs");
     graphs_ = new QListWidget(body_);
-    for (const char* name : kGraphNames) graphs_->addItem(name);
+    for (const std::string& name : GraphKindNames) graphs_->addItem(QString::fromStdString(name));
     graphs_->setVisible(false);
     graphs_->setMinimumWidth(graphs_->sizeHintForColumn(0) + 8);
     side->addWidget(graphs_);

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QImage>
 #include <QPainter>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 
@@ -68,6 +69,10 @@ int main(int argc, char** argv) {
         if (!vesk::PrepareRun(ws) || !vesk::CalculateResultsOndar_Calc(ws)) return 1;
         auto* window = new vesk::OndarResultsWindow(ws, nullptr);
         window->show();
+        if (args.size() > 3 && args[3] == "graphs") {
+            for (QPushButton* button : window->findChildren<QPushButton*>())
+                if (button->text() == "Generate Graphs") button->click();
+        }
         return app.exec();
     }
     if (what == "dialog") {
