@@ -27,9 +27,11 @@
 #include "base/recording_user_interface.h"
 #include "project/exchange_file.h"
 #include "project/units.h"
+#include "retreat/gui/ondar_options_dialog.h"
 #include "retreat/gui/ondar_parameters_dialog.h"
 #include "retreat/gui/ondar_results_window.h"
 #include "retreat/gui/ondar_sketch_painter.h"
+#include "retreat/gui/report_print_adapter.h"
 #include "retreat/ondar_dialog_rules.h"
 #include "retreat/ondar_report.h"
 #include "stresslink/solver_files.h"
@@ -369,6 +371,62 @@ TEST_F(RetreatWindowsTest, OndarButtonKeepsTheExportWhenTheProgramIsMissing) {
     EXPECT_NE(lastPrompt().find(path), std::string::npos);
     ui_.scriptedAnswers = {MessageAnswer::Yes};
     dialog->reject();
+}
+
+TEST_F(RetreatWindowsTest, ViewChecksTheFieldsAndAsksForTheLayoutDrawing) {
+    auto dialog = openDialog();
+    QSignalSpy views(dialog.get(), &OndarParametersDialog::layoutViewRequested);
+    Type(*dialog, "txtEntryWidth", "0");
+    Click(*dialog, "cmdView");
+    EXPECT_EQ(views.count(), 0);
+    EXPECT_EQ(lastPrompt(), "Invalid entry width");
+    Type(*dialog, "txtEntryWidth", "22");
+    Click(*dialog, "cmdView");
+    ASSERT_EQ(views.count(), 1);
+    EXPECT_EQ(views.at(0).at(0).toBool(), ws().Options.ViewChildWindow != 0);
+    EXPECT_EQ(ws().OndarWork.EntryWidth, 22);
+    EXPECT_EQ(ws().OndarInput.EntryWidth, 20);
+    ui_.scriptedAnswers = {MessageAnswer::Yes};
+    dialog->reject();
+}
+
+TEST_F(RetreatWindowsTest, OptionsDialogStoresAllEightSettingsOnOkOnly) {
+    const Settings before = ws().Options;
+    {
+        OndarOptionsDialog options(ws(), main_.get());
+        auto boxes = options.findChildren<QCheckBox*>();
+        QCheckBox* crosscuts = nullptr;
+        QCheckBox* once = nullptr;
+        for (QCheckBox* box : boxes) {
+            if (box->text() == "Plot crosscut spacing dimensions") crosscuts = box;
+            if (box->text() == "Dimension crosscut spacing ONCE") once = box;
+        }
+        ASSERT_TRUE(crosscuts && once);
+        crosscuts->setChecked(false);
+        EXPECT_FALSE(once->isEnabled());
+        options.reject();
+        EXPECT_EQ(ws().Options, before);
+        EXPECT_TRUE(historyHas("Options Not Modified"));
+    }
+    OndarOptionsDialog options(ws(), main_.get());
+    EXPECT_TRUE(historyHas("Editing Ondar Options"));
+    for (QRadioButton* option : options.findChildren<QRadioButton*>())
+        if (option->text() == "psf" || option->text() == "tons, tons/ft" ||
+            option->text() == "Plot gob width to scale")
+            option->setChecked(true);
+    options.accept();
+    EXPECT_EQ(ws().Options.OndarOutputStrUnits, 1);
+    EXPECT_EQ(ws().Options.OndarOutputStrGradUnits, 1);
+    EXPECT_EQ(ws().Options.OndarPlotGobExtLoose, 0);
+    const std::string ini = test::ReadTextFile(ws().Paths.IniFileName);
+    EXPECT_NE(ini.find("OndarOutputStrUnits=1"), std::string::npos);
+}
+
+TEST_F(RetreatWindowsTest, PdfExportWritesTheReportText) {
+    test::TempDir dir;
+    const QString path = QString::fromStdString(dir.file("report.pdf"));
+    ASSERT_TRUE(exportReportPdf("[Ondar STABILITY FACTORS]\r\nDevelopment....2.39\r\n", path));
+    EXPECT_EQ(test::ReadTextFile(path.toStdString()).rfind("%PDF", 0), 0u);
 }
 
 // Every sketch draws inside its area, whatever the values, and the dialog

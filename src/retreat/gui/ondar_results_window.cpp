@@ -18,12 +18,11 @@
 #include "analysis/parameter_sweep.h"
 #include "analysis/workspace.h"
 #include "base/gui/help_window.h"
-#include "graphs/graph_kinds.h"
 #include "base/messages.h"
+#include "graphs/graph_kinds.h"
 #include "retreat/gui/report_print_adapter.h"
 
 namespace vesk {
-
 
 OndarResultsWindow::OndarResultsWindow(Workspace& ws, QWidget* opener)
     : QWidget(opener, Qt::Window), ws_(ws), opener_(opener) {
