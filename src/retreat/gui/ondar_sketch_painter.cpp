@@ -211,7 +211,11 @@ void OndarSketchPainter::paintPanel(QPainter& painter, const Frame& f) const {
         painter.setClipRect(standing, Qt::IntersectClip);
         painter.setPen(QPen(Qt::black, 0.8));
         painter.setBrush(kPillar);
-        for (double top = f.pillarLineY + gap / 2; top < standing.bottom(); top += pitch) pillar(x0, x1, top);
+        // Skewed crosscuts run straight across the panel: each column starts
+        // lower by its distance from the first entry.
+        const double offset = std::fmod((x0 - f.panel.left()) * shear, pitch);
+        const double firstTop = f.pillarLineY + gap / 2 + offset - (offset > 0 ? pitch : 0);
+        for (double top = firstTop; top < standing.bottom(); top += pitch) pillar(x0, x1, top);
         painter.restore();
         // Bleeder rows A and B stay standing in the active gob.
         const bool leaveA = loading >= 1 && i == 0 && v.LeaveRowA != 0;
@@ -221,7 +225,7 @@ void OndarSketchPainter::paintPanel(QPainter& painter, const Frame& f) const {
             painter.setClipRect(ahead, Qt::IntersectClip);
             painter.setPen(QPen(Qt::black, 0.8));
             painter.setBrush(kBleeder);
-            for (double top = f.pillarLineY - pitch + gap / 2; top + pillarHeight > ahead.top(); top -= pitch)
+            for (double top = firstTop; top + pillarHeight + (x1 - x0) * shear > ahead.top(); top -= pitch)
                 pillar(x0, x1, top);
             painter.restore();
             const QRectF tag(x0, ahead.top() + 1, x1 - x0, QFontMetricsF(painter.font()).height());

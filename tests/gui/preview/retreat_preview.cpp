@@ -2,7 +2,7 @@
 //   retreat_preview dialog FILE [TAB [LOADING ROWS]]   the input dialog (LOADING 0..3, ROWS e.g. "AC")
 //   retreat_preview options
 //   retreat_preview results FILE                       after a full calculation of FILE
-//   retreat_preview sketches OUT.png [FILE]            the 29 layout sketches on one sheet
+//   retreat_preview sketches OUT.png [FILE [ANGLE ENTRIES]]   the 29 layout sketches on one sheet
 #include <QApplication>
 #include <QCheckBox>
 #include <QImage>
@@ -22,13 +22,19 @@
 
 namespace {
 
-int SketchSheet(vesk::Workspace& ws, const QString& out) {
+int SketchSheet(vesk::Workspace& ws, const QString& out, double angle, int entries) {
     const int w = 360, h = 300, columns = 5;
     QImage sheet(columns * (w + 10) + 10, 6 * (h + 10) + 10, QImage::Format_ARGB32);
     sheet.fill(QColor(220, 220, 220));
     QPainter painter(&sheet);
     for (int index = 0; index < 29; ++index) {
         vesk::OndarParams values = ws.OndarInput;
+        if (angle > 0) values.CrosscutAngle = angle;
+        if (entries > 0) {
+            values.NumberOfEntries = static_cast<int16_t>(entries);
+            for (int i = 2; i < entries; ++i)
+                values.EntryCenters[static_cast<size_t>(i)] = values.EntryCenters[1];
+        }
         vesk::OndarSketchPainter::applySketchLayout(index, values);
         // A slab cut on some of the layouts without row A, to see it drawn.
         values.FirstGobSlabCut = index % 3 == 0 && values.LeaveRowA == 0 ? 10 : 0;
@@ -58,7 +64,9 @@ int main(int argc, char** argv) {
     ws.Options.EnableDirectAccess = 1;
     ws.Options.Jirn2DViewProgress = 1;
 
-    if (what == "sketches" && args.size() > 2) return SketchSheet(ws, args[2]);
+    if (what == "sketches" && args.size() > 2)
+        return SketchSheet(ws, args[2], args.size() > 4 ? args[4].toDouble() : 0,
+                           args.size() > 5 ? args[5].toInt() : 0);
     if (what == "options") {
         vesk::OndarOptionsDialog dialog(ws, nullptr);
         if (args.size() > 2) dialog.findChild<QTabWidget*>()->setCurrentIndex(args[2].toInt());
