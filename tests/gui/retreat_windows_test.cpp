@@ -391,6 +391,10 @@ TEST_F(RetreatWindowsTest, ViewChecksTheFieldsAndAsksForTheLayoutDrawing) {
 }
 
 TEST_F(RetreatWindowsTest, OptionsDialogStoresAllEightSettingsOnOkOnly) {
+    // The settings file of this test only: the batch program reads the
+    // program's own.
+    test::TempDir dir;
+    ws().Paths.IniFileName = dir.file("Vesk.INI");
     const Settings before = ws().Options;
     {
         OndarOptionsDialog options(ws(), main_.get());
