@@ -104,7 +104,7 @@ OndarParametersDialog::OndarParametersDialog(Workspace& ws, QWidget* parent, Geo
         area->setFrameShape(QFrame::NoFrame);
         // The whole page where the screen has room for it, beside the sketch.
         const QSize whole = page->sizeHint() + QSize(4, 4);
-        area->setMinimumSize(whole.boundedTo(QSize(room.width() * 55 / 100, room.height() * 6 / 10)));
+        area->setMinimumSize(whole.boundedTo(QSize(room.width() * 55 / 100, room.height() * 3 / 4)));
         return area;
     };
     tabs_->addTab(scrolling(buildStandardTab()), "Standard");

@@ -249,7 +249,7 @@ void OndarSketchPainter::paintPanel(QPainter& painter, const Frame& f) const {
 
     QString aheadText;
     if (loading == 0) {
-        aheadText = "Solid coal - development face";
+        aheadText = "Solid coal ahead";
     } else {
         aheadText = "Active gob";
         if (Usable(v.ActiveGobExtent)) aheadText += " " + Number(v.ActiveGobExtent) + unit;
