@@ -1,0 +1,65 @@
+#pragma once
+#include <QPointer>
+#include <QWidget>
+
+class QLabel;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace vesk {
+
+struct Workspace;
+
+// "Calculation Results" of a retreat run: the report pages 0..6 one at a
+// time in a fixed-pitch font, opening on page 1, with printing, copying and
+// the design-graph list. The window is modal to the window that started the
+// run and hands focus back to it when it closes. The windows it leads on to
+// (layout plots, model grid, results chart, solver output, graphs) belong to
+// the main window, which listens to the signals.
+class OndarResultsWindow : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int ResultPageCount = 6;
+    static constexpr const char* GraphOwner = "frmResTxtPltOndar";
+
+    OndarResultsWindow(Workspace& ws, QWidget* opener);
+
+    int page() const { return page_; }
+    void showPage(int page);
+    // Runs the design graph of that list index (0..7) from the run's working
+    // copies; true when the graph data is ready (graphRequested was sent).
+    bool runGraph(int kind);
+
+signals:
+    void graphRequested(int kind);
+    void viewPlotsRequested();
+    void viewGridRequested();
+    void viewResultsRequested();
+    void solverOutputRequested();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QString pageText(int page) const;
+    void copyPage();
+    void copyAll();
+    void printPage();
+    void printAll();
+    void exportPdf();
+
+    Workspace& ws_;
+    QPointer<QWidget> opener_;
+    int page_ = 0;
+    QWidget* body_ = nullptr;  // everything a graph run disables
+    QPlainTextEdit* text_ = nullptr;
+    QLabel* pageLabel_ = nullptr;
+    QPushButton* previous_ = nullptr;
+    QPushButton* next_ = nullptr;
+    QListWidget* graphs_ = nullptr;
+    QPushButton* cancelGraph_ = nullptr;
+};
+
+}  // namespace vesk

@@ -1,0 +1,69 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "project/ondar_params.h"
+
+namespace vesk {
+
+struct VeskParams;
+
+// The tabs of the retreat input dialog, in their order.
+enum class OndarDialogTab { Standard = 0, Defaults = 1, Retreat = 2 };
+
+// The dialog fields a check can point at.
+enum class OndarDialogField {
+    EntryHeight,
+    DepthOfCover,
+    CrosscutAngle,
+    EntryWidth,
+    CrosscutSpacing,
+    CoalStrength,
+    UnitWeight,
+    AMZBreadth,
+    ArchFactor,
+    RowCPillarWidth,
+    RowDPillarWidth,
+    FirstGobSlabCut,
+    SecondGobSlabCut,
+    ActiveGobExtent,
+    ActiveGobAbutmentAngle,
+    FirstGobExtent,
+    FirstGobAbutmentAngle,
+    FirstGobBarrierWidth,
+    SecondGobExtent,
+    SecondGobAbutmentAngle,
+    SecondGobBarrierWidth,
+    EntryCenter,  // with OndarDialogFault::CenterIndex 1..9
+};
+
+// The first failing check of the retreat input dialog: where the dialog
+// sends the user and what it tells them.
+struct OndarDialogFault {
+    OndarDialogField Field = OndarDialogField::EntryHeight;
+    int CenterIndex = 0;  // the centre-distance box (1..9) for EntryCenter
+    OndarDialogTab Tab = OndarDialogTab::Standard;
+    std::string Message;
+    std::string TitleSuffix;  // "Range Error" or "Logic Error", after the title prefix
+};
+
+// The dialog's checks, in their order, on the values read from its fields.
+// `crosscutAngleText` is the angle box as typed (its range message quotes it
+// and a blank box has a message of its own). `vesk` gives the vertical
+// position and interburden for the undermining test. No fault: nullopt.
+std::optional<OndarDialogFault> OndarCheckDialogValues(const OndarParams& values,
+                                                       std::string_view crosscutAngleText,
+                                                       const VeskParams& vesk);
+
+// The message of the dialogs' range check without a label: a blank text, or
+// a value outside lo..hi. Empty when the text is a number within the range.
+std::string RangeCheckMessage(std::string_view text, double lo, double hi);
+
+// A number typed into a dialog box: "." decimals, blanks around allowed; text
+// that is not a number reads as 0, as the checks expect of an empty or
+// garbled box.
+double DialogNumber(std::string_view text);
+
+}  // namespace vesk
