@@ -21,7 +21,6 @@
 #include "analysis/calculation_driver.h"
 #include "analysis/gui/calculation_runner.h"
 #include "analysis/gui/report_print_commands.h"
-#include "analysis/gui/results_window.h"
 #include "analysis/parameter_sweep.h"
 #include "app/about_dialog.h"
 #include "app/disclaimer_dialog.h"
@@ -36,10 +35,21 @@
 #include "base/messages.h"
 #include "graphs/graph_kinds.h"
 #include "graphs/gui/graph_window.h"
+#include "interaction/gui/geometry_dialog.h"
+#include "interaction/gui/vesk_options_dialog.h"
+#include "longwall/gui/kavo_input_dialog.h"
+#include "longwall/gui/kavo_options_dialog.h"
+#include "longwall/gui/kavo_results_window.h"
 #include "project/data_folders.h"
+#include "project/gui/project_description_dialog.h"
+#include "project/gui/settings_dialog.h"
 #include "project/recent_file_list.h"
 #include "project/settings_file.h"
 #include "project/startup.h"
+#include "retreat/gui/ondar_options_dialog.h"
+#include "retreat/gui/ondar_parameters_dialog.h"
+#include "retreat/gui/ondar_results_window.h"
+#include "stresslink/gui/solver_output_window.h"
 #include "stresslink/gui/text_browser_dialog.h"
 
 namespace vesk {
@@ -91,7 +101,7 @@ FileCommandHooks MainWindow::hooks() {
         path = chosen.toStdString();
         return true;
     };
-    if (handlers_.contains(Command::EditGeometry)) {
+    if (interactive_ && handlers_.contains(Command::EditGeometry)) {
         h.ShowGeometryDialog = [this](ProjectSession&) { handlers_[Command::EditGeometry](); };
     }
     return h;
@@ -225,6 +235,23 @@ void MainWindow::bindCommands() {
         browser.exec();
         refreshHistory();
     });
+    setHandler(C::EditDescription, [this] { editDescription(); });
+    setHandler(C::EditGeometry, [this] { editGeometry(); });
+    setHandler(C::EditLongwall, [this] { editMethod(0, false); });
+    setHandler(C::EditRetreat, [this] { editMethod(1, false); });
+    setHandler(C::Settings, [this] { editSettings(); });
+    setHandler(C::VeskOptions, [this] {
+        VeskOptionsDialog(workspace_, this).exec();
+        refresh();
+    });
+    setHandler(C::KavoOptions, [this] {
+        KavoOptionsDialog(workspace_, this).exec();
+        refresh();
+    });
+    setHandler(C::OndarOptions, [this] {
+        OndarOptionsDialog(workspace_, this).exec();
+        refresh();
+    });
     setHandler(C::HelpContents, [] { showHelpTopic(QString()); });
     setHandler(C::HelpIndex, [] { showHelpTopic(QString()); });
     setHandler(C::HelpManual, [this] {
@@ -260,8 +287,9 @@ void MainWindow::applySettings() {
     placeVersionLabel();
 }
 
-void MainWindow::startUp(const std::string& commandLine, bool notices) {
-    if (notices) DisclaimerDialog::showIfEnabled(workspace_.Options, this);
+void MainWindow::startUp(const std::string& commandLine, bool interactive) {
+    interactive_ = interactive;
+    if (interactive) DisclaimerDialog::showIfEnabled(workspace_.Options, this);
     if (workspace_.Options.MaxMainMenu != 0) {
         showMaximized();
     } else {
@@ -273,7 +301,7 @@ void MainWindow::startUp(const std::string& commandLine, bool notices) {
         }
         show();
     }
-    if (notices) {
+    if (interactive) {
         UpdateReminderDialog::showIfDue(
             workspace_.Options, std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now()),
             this);
@@ -321,7 +349,8 @@ void MainWindow::setBusy(bool busy) {
 void MainWindow::newProject() {
     FileNew(workspace_, true, true);
     refresh();
-    if (workspace_.Options.ShowInputScreenOnLoad != 0 && handlers_.contains(Command::EditGeometry))
+    if (interactive_ && workspace_.Options.ShowInputScreenOnLoad != 0 &&
+        handlers_.contains(Command::EditGeometry))
         handlers_[Command::EditGeometry]();
 }
 
@@ -361,20 +390,98 @@ bool MainWindow::calculate() {
 }
 
 void MainWindow::showResults() {
-    const bool retreat = workspace_.VeskWork.ActiveMiningMode == 1;
-    auto* window = new ResultsWindow(workspace_, retreat ? "Ondar Results" : KavoResultsCaption, this);
-    connect(window, &ResultsWindow::graphRequested, this, [this, window](int kind) {
-        const std::string owner =
-            workspace_.VeskWork.ActiveMiningMode == 1 ? "frmResTxtPltOndar" : "frmResTxtPltKavo";
-        GraphRunResult result;
-        CalculationRunner::run(workspace_, window, nullptr, [&](Workspace& ws) {
-            result = RunGraphFromResults(ws, kind, owner);
-            return result.ok();
-        });
-        refreshHistory();
-        if (result.ok()) (new GraphWindow(workspace_, window))->show();
-    });
+    QWidget* window = nullptr;
+    if (workspace_.VeskInput.ActiveMiningMode == 1) {
+        window = new OndarResultsWindow(workspace_, this);
+    } else {
+        window = new KavoResultsWindow(workspace_, this, KavoResultsCaption);
+    }
+    connectResultsWindow(window);
     window->show();
+}
+
+void MainWindow::connectResultsWindow(QWidget* results) {
+    // The results windows are modal to their opener: what they open must be
+    // their own children.
+    auto openGraph = [this, results](int) {
+        refreshHistory();
+        (new GraphWindow(workspace_, results))->show();
+    };
+    if (auto* kavo = qobject_cast<KavoResultsWindow*>(results)) {
+        connect(kavo, &KavoResultsWindow::graphReady, this, openGraph);
+        connect(kavo, &KavoResultsWindow::solverOutputRequested, this,
+                [this, kavo] { showSolverOutput(kavo); });
+    } else if (auto* ondar = qobject_cast<OndarResultsWindow*>(results)) {
+        connect(ondar, &OndarResultsWindow::graphRequested, this, openGraph);
+        connect(ondar, &OndarResultsWindow::solverOutputRequested, this,
+                [this, ondar] { showSolverOutput(ondar); });
+    }
+    connect(results, &QObject::destroyed, history_, &HistoryWindow::refresh);
+}
+
+void MainWindow::showSolverOutput(QWidget* owner) {
+    SolverOutputWindow(workspace_.Options, workspace_.Paths, workspace_.Header.ProjectFileName,
+                       workspace_.messenger(), owner)
+        .exec();
+    refreshHistory();
+}
+
+void MainWindow::editDescription() {
+    ProjectDescriptionDialog dialog(workspace_, this);
+    bool next = false;
+    connect(&dialog, &ProjectDescriptionDialog::nextFormRequested, this, [&next] { next = true; });
+    dialog.exec();
+    refresh();
+    if (next) editGeometry();
+}
+
+void MainWindow::editGeometry() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    GeometryDialog dialog(workspace_, this);
+    QApplication::restoreOverrideCursor();
+    connect(&dialog, &GeometryDialog::projectModified, this, [this] { refresh(); });
+    connect(&dialog, &GeometryDialog::nextFormRequested, this, [this, &dialog](int mode) {
+        editMethod(mode, true);
+        dialog.setEnabled(true);
+    });
+    dialog.exec();
+    refresh();
+}
+
+void MainWindow::editMethod(int activeMiningMode, bool fromGeometryDialog) {
+    QWidget* parent = QApplication::activeModalWidget() != nullptr ? QApplication::activeModalWidget() : this;
+    if (activeMiningMode == 1) {
+        OndarParametersDialog dialog(workspace_, parent,
+                                     fromGeometryDialog ? OndarParametersDialog::GeometrySource::Working
+                                                        : OndarParametersDialog::GeometrySource::Stored);
+        connect(&dialog, &OndarParametersDialog::projectModified, this, [this] { refresh(); });
+        connect(&dialog, &OndarParametersDialog::solverOutputRequested, this,
+                [this, &dialog] { showSolverOutput(&dialog); });
+        connect(&dialog, &OndarParametersDialog::resultsWindowOpened, this,
+                [this](OndarResultsWindow* results) { connectResultsWindow(results); });
+        dialog.exec();
+    } else {
+        KavoInputDialog dialog(
+            workspace_, parent,
+            fromGeometryDialog ? KavoDialogOpener::GeometryDialog : KavoDialogOpener::MainWindow);
+        connect(&dialog, &KavoInputDialog::projectModified, this, [this] { refresh(); });
+        connect(&dialog, &KavoInputDialog::solverOutputRequested, this,
+                [this, &dialog] { showSolverOutput(&dialog); });
+        connect(&dialog, &KavoInputDialog::resultsShown, this,
+                [this](QWidget* results) { connectResultsWindow(results); });
+        dialog.exec();
+    }
+    refresh();
+}
+
+void MainWindow::editSettings() {
+    SettingsDialog dialog(workspace_, this);
+    connect(&dialog, &SettingsDialog::historyFontChanged, this, [this] { applySettings(); });
+    if (dialog.exec() == QDialog::Accepted) {
+        applySettings();
+        if (workspace_.Options.MaxMainMenu != 0) showMaximized();
+    }
+    refresh();
 }
 
 void MainWindow::showGraph(int kind) {

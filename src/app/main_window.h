@@ -36,10 +36,11 @@ public:
     Workspace& workspace() { return workspace_; }
 
     // The start-up sequence once the settings are read: disclaimer and update
-    // reminder (when their settings are on and `notices` is true), the window
-    // shown, then a new project, the last file, the command-line file and the
-    // restore of an interrupted calculation.
-    void startUp(const std::string& commandLine, bool notices = true);
+    // reminder (when their settings are on), the window shown, then a new
+    // project, the last file, the command-line file and the restore of an
+    // interrupted calculation. Without `interactive` (the widget tests) no
+    // window opens by itself: no notices, and no geometry dialog after a load.
+    void startUp(const std::string& commandLine, bool interactive = true);
 
     // The action of a command (its menu entry; the toolbar button shares it).
     QAction* action(Command id) const { return actions_.value(id); }
@@ -72,6 +73,13 @@ private:
     void setBusy(bool busy);
     void openWithDialog();
     void showResults();
+    // Connects a results window of either method to the windows it leads on to.
+    void connectResultsWindow(QWidget* results);
+    void showSolverOutput(QWidget* owner);
+    void editDescription();
+    void editGeometry();
+    void editMethod(int activeMiningMode, bool fromGeometryDialog);
+    void editSettings();
     void placeVersionLabel();
     FileCommandHooks hooks();
 
@@ -83,6 +91,7 @@ private:
     HistoryWindow* history_ = nullptr;
     ProgressBox* progress_ = nullptr;
     std::unique_ptr<ReportPrintCommands> printCommands_;
+    bool interactive_ = true;
     std::string lastBrowseFolder_;  // the text browser's folder, kept while the program runs
     ProjectLayoutView* layoutPicture_ = nullptr;
     QLabel* versionLabel_ = nullptr;

@@ -17,7 +17,6 @@
 #include <thread>
 
 #include "analysis/gui/calculation_runner.h"
-#include "analysis/gui/results_window.h"
 #include "analysis/parameter_sweep.h"
 #include "app/command_map.h"
 #include "base/gui/help_pages.h"
@@ -26,6 +25,7 @@
 #include "base/messages.h"
 #include "base/recording_user_interface.h"
 #include "graphs/gui/graph_window.h"
+#include "retreat/gui/ondar_results_window.h"
 #include "support/test_support.h"
 
 namespace vesk {
@@ -61,38 +61,6 @@ TEST_F(GuiTest, MainWindowHasTheProgramMenusAndShowsTheOpenFile) {
     EXPECT_FALSE(window.windowTitle().endsWith("*"));
 }
 
-TEST_F(GuiTest, ResultsWindowOpensOnPageOneAndPagesThroughTheReport) {
-    MainWindow window;
-    window.startUp("\"" + Example("Longwall_Gob_Over.VSK") + "\"", false);
-    Workspace& ws = window.workspace();
-    ws.OutBuf = {"echo\r\n", "statistics\r\n", "factors\r\n", "loads\r\n", "capacities\r\n", "", ""};
-    ResultsWindow results(ws, "Results", &window);
-    auto* text = results.findChild<QPlainTextEdit*>("reportPage");
-    ASSERT_NE(text, nullptr);
-    EXPECT_EQ(results.currentPage(), 1);
-    EXPECT_EQ(results.lastPage(), 4);
-    EXPECT_EQ(text->toPlainText(), "statistics\n");
-
-    auto button = [&](const QString& caption) {
-        for (QPushButton* b : results.findChildren<QPushButton*>())
-            if (b->text() == caption) return b;
-        return static_cast<QPushButton*>(nullptr);
-    };
-    button("&Next Page >")->click();
-    EXPECT_EQ(text->toPlainText(), "factors\n");
-    for (int i = 0; i < 5; ++i) button("&Next Page >")->click();
-    EXPECT_EQ(results.currentPage(), 4);
-    EXPECT_FALSE(button("&Next Page >")->isEnabled());
-    for (int i = 0; i < 5; ++i) button("< &Previous Page")->click();
-    EXPECT_EQ(text->toPlainText(), "echo\n");
-    EXPECT_FALSE(button("< &Previous Page")->isEnabled());
-
-    QSignalSpy spy(&results, &ResultsWindow::graphRequested);
-    button("&Graph")->click();
-    ASSERT_EQ(spy.count(), 1);
-    EXPECT_EQ(spy.at(0).at(0).toInt(), 0);
-}
-
 TEST_F(GuiTest, CalculationRunsWhileTheWindowKeepsRepainting) {
     MainWindow window;
     window.startUp(Example("RoomPillar_Retreat1_Gob_Over.VSK"), false);
@@ -112,9 +80,9 @@ TEST_F(GuiTest, CalculationRunsWhileTheWindowKeepsRepainting) {
     EXPECT_TRUE(menusDisabled);
     EXPECT_TRUE(window.menuBar()->isEnabled());
     EXPECT_FALSE(window.workspace().OutBuf[1].empty());
-    auto* results = window.findChild<ResultsWindow*>();
+    auto* results = window.findChild<OndarResultsWindow*>();
     ASSERT_NE(results, nullptr);
-    EXPECT_EQ(results->currentPage(), 1);
+    EXPECT_EQ(results->page(), 1);
 }
 
 TEST_F(GuiTest, QuestionsFromAWorkerRunAreAnsweredOnTheUiThread) {
