@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
@@ -29,6 +30,7 @@
 #include "base/font_choice.h"
 #include "base/gui/help_window.h"
 #include "base/gui/history_window.h"
+#include "base/gui/input_helpers.h"
 #include "base/gui/manual_pdf.h"
 #include "base/gui/progress_box.h"
 #include "base/gui/toolbar_icons.h"
@@ -83,7 +85,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     buildActions();
     bindCommands();
     applySettings();
-    resize(960, 680);
+    ResizeWithinScreen(this, 960, 680);
     connect(&CalculationRunner::instance(), &CalculationRunner::busyChanged, this, &MainWindow::setBusy);
 }
 
@@ -417,6 +419,15 @@ void MainWindow::connectResultsWindow(QWidget* results) {
                 [this, ondar] { showSolverOutput(ondar); });
     }
     connect(results, &QObject::destroyed, history_, &HistoryWindow::refresh);
+    // The layout plots, the model grid and the critical-interburden chart are
+    // not part of this version: their buttons say so instead of doing nothing.
+    for (QPushButton* button : results->findChildren<QPushButton*>()) {
+        const QString caption = button->text().remove('&');
+        if (caption == "View Plots" || caption == "View Grid" || caption == "View Results") {
+            button->setEnabled(false);
+            button->setToolTip(kNotYet);
+        }
+    }
 }
 
 void MainWindow::showSolverOutput(QWidget* owner) {
@@ -457,6 +468,7 @@ void MainWindow::editMethod(int activeMiningMode, bool fromGeometryDialog) {
         connect(&dialog, &OndarParametersDialog::projectModified, this, [this] { refresh(); });
         connect(&dialog, &OndarParametersDialog::solverOutputRequested, this,
                 [this, &dialog] { showSolverOutput(&dialog); });
+        connect(&dialog, &OndarParametersDialog::layoutViewRequested, this, [this] { sayNotYet("The layout drawing"); });
         connect(&dialog, &OndarParametersDialog::resultsWindowOpened, this,
                 [this](OndarResultsWindow* results) { connectResultsWindow(results); });
         dialog.exec();
@@ -467,11 +479,17 @@ void MainWindow::editMethod(int activeMiningMode, bool fromGeometryDialog) {
         connect(&dialog, &KavoInputDialog::projectModified, this, [this] { refresh(); });
         connect(&dialog, &KavoInputDialog::solverOutputRequested, this,
                 [this, &dialog] { showSolverOutput(&dialog); });
+        connect(&dialog, &KavoInputDialog::layoutPlotRequested, this, [this] { sayNotYet("The layout plot window"); });
         connect(&dialog, &KavoInputDialog::resultsShown, this,
                 [this](QWidget* results) { connectResultsWindow(results); });
         dialog.exec();
     }
     refresh();
+}
+
+void MainWindow::sayNotYet(const std::string& what) {
+    ShowMessage(workspace_.messenger(), what + " is not available in this version of the program.");
+    refreshHistory();
 }
 
 void MainWindow::editSettings() {

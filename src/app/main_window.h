@@ -80,6 +80,8 @@ private:
     void editGeometry();
     void editMethod(int activeMiningMode, bool fromGeometryDialog);
     void editSettings();
+    // Says that a window of a later version was asked for.
+    void sayNotYet(const std::string& what);
     void placeVersionLabel();
     FileCommandHooks hooks();
 
