@@ -21,6 +21,7 @@
 #include <map>
 
 #include "base/recording_user_interface.h"
+#include "gui/offscreen_application.h"
 #include "interaction/gui/layout_large_view.h"
 #include "interaction/gui/layout_sketch_painter.h"
 #include "interaction/gui/vesk_options_dialog.h"
@@ -34,13 +35,7 @@ namespace {
 
 class GeometryGuiTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        static int argc = 1;
-        static char name[] = "test_gui";
-        static char* argv[] = {name, nullptr};
-        if (!QApplication::instance()) new QApplication(argc, argv);
-    }
+    static void SetUpTestSuite() { test::EnsureOffscreenApplication(); }
 
     GeometryGuiTest() : session(ui) {
         session.Options.DisplayHistoryWin = 1;

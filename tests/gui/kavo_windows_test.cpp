@@ -15,8 +15,9 @@
 #include <functional>
 
 #include "analysis/workspace.h"
-#include "base/recording_user_interface.h"
 #include "base/gui/report_printer.h"
+#include "base/recording_user_interface.h"
+#include "gui/offscreen_application.h"
 #include "longwall/gui/kavo_input_dialog.h"
 #include "longwall/gui/kavo_layout_sketch.h"
 #include "longwall/gui/kavo_options_dialog.h"
@@ -34,13 +35,7 @@ namespace {
 // that records messages and answers questions from a script.
 class KavoWindowsTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        static int argc = 1;
-        static char name[] = "test_gui";
-        static char* argv[] = {name, nullptr};
-        if (!QApplication::instance()) new QApplication(argc, argv);
-    }
+    static void SetUpTestSuite() { test::EnsureOffscreenApplication(); }
 
     void SetUp() override {
         const std::string folder = data_.path().string() + "/";

@@ -8,6 +8,7 @@
 
 #include "app/main_window.h"
 #include "base/recording_user_interface.h"
+#include "gui/offscreen_application.h"
 #include "project/project_state.h"
 #include "support/test_support.h"
 
@@ -22,10 +23,7 @@ protected:
         setenv("HOME", home_.path().c_str(), 1);
         setenv("XDG_CONFIG_HOME", (home_.path() / ".config").c_str(), 1);
         unsetenv("XDG_DOCUMENTS_DIR");
-        static int argc = 1;
-        static char name[] = "test_gui";
-        static char* argv[] = {name, nullptr};
-        if (!QApplication::instance()) new QApplication(argc, argv);
+        test::EnsureOffscreenApplication();
     }
     static std::string Example(const char* name) { return (test::ExamplesDir() / name).string(); }
 

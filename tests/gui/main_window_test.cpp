@@ -25,6 +25,7 @@
 #include "base/messages.h"
 #include "base/recording_user_interface.h"
 #include "graphs/gui/graph_window.h"
+#include "gui/offscreen_application.h"
 #include "retreat/gui/ondar_results_window.h"
 #include "support/test_support.h"
 
@@ -39,11 +40,7 @@ protected:
         static test::TempDir home;
         setenv("HOME", home.path().c_str(), 1);
         setenv("XDG_CONFIG_HOME", (home.path() / ".config").c_str(), 1);
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        static int argc = 1;
-        static char name[] = "test_gui";
-        static char* argv[] = {name, nullptr};
-        if (!QApplication::instance()) new QApplication(argc, argv);
+        test::EnsureOffscreenApplication();
     }
     static std::string Example(const char* name) { return (test::ExamplesDir() / name).string(); }
 };

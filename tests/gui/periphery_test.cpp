@@ -10,23 +10,18 @@
 #include <QVBoxLayout>
 #include <cstdlib>
 
-#include "base/gui/help_window.h"
-#include "base/gui/toolbar_icons.h"
 #include "app/update_reminder_dialog.h"
 #include "base/gui/dialog_image.h"
+#include "base/gui/help_window.h"
+#include "base/gui/toolbar_icons.h"
+#include "gui/offscreen_application.h"
 
 namespace vesk {
 namespace {
 
 class PeripheryTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        static int argc = 1;
-        static char name[] = "test_gui";
-        static char* argv[] = {name, nullptr};
-        if (!QApplication::instance()) new QApplication(argc, argv);
-    }
+    static void SetUpTestSuite() { test::EnsureOffscreenApplication(); }
 };
 
 // The manual is copied beside the program by the build; the dialogs' Help

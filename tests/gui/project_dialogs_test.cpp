@@ -13,6 +13,7 @@
 #include <string>
 
 #include "base/recording_user_interface.h"
+#include "gui/offscreen_application.h"
 #include "project/data_folders.h"
 #include "project/gui/project_description_dialog.h"
 #include "project/gui/recent_files_menu.h"
@@ -48,13 +49,7 @@ ProjectRecords StoredRecords(const ProjectSession& session) {
 
 class ProjectDialogsTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        static int argc = 1;
-        static char name[] = "test_gui";
-        static char* argv[] = {name, nullptr};
-        if (!QApplication::instance()) new QApplication(argc, argv);
-    }
+    static void SetUpTestSuite() { test::EnsureOffscreenApplication(); }
 
     ProjectDialogsTest() : session(ui) {
         session.Paths = PrepareDataFolders(dir.file("app"), dir.file("docs"), dir.file("systemp"));

@@ -24,14 +24,15 @@
 #include "analysis/gui/calculation_runner.h"
 #include "analysis/workspace.h"
 #include "app/main_window.h"
+#include "base/gui/report_printer.h"
 #include "base/recording_user_interface.h"
+#include "gui/offscreen_application.h"
 #include "project/exchange_file.h"
 #include "project/units.h"
 #include "retreat/gui/ondar_options_dialog.h"
 #include "retreat/gui/ondar_parameters_dialog.h"
 #include "retreat/gui/ondar_results_window.h"
 #include "retreat/gui/ondar_sketch_painter.h"
-#include "base/gui/report_printer.h"
 #include "retreat/ondar_dialog_rules.h"
 #include "retreat/ondar_report.h"
 #include "stresslink/solver_files.h"
@@ -49,11 +50,7 @@ protected:
         static test::TempDir home;
         setenv("HOME", home.path().c_str(), 1);
         setenv("XDG_CONFIG_HOME", (home.path() / ".config").c_str(), 1);
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        static int argc = 1;
-        static char name[] = "test_gui";
-        static char* argv[] = {name, nullptr};
-        if (!QApplication::instance()) new QApplication(argc, argv);
+        test::EnsureOffscreenApplication();
     }
     void SetUp() override {
         main_ = std::make_unique<MainWindow>();
@@ -429,7 +426,8 @@ TEST_F(RetreatWindowsTest, OptionsDialogStoresAllEightSettingsOnOkOnly) {
 TEST_F(RetreatWindowsTest, PdfExportWritesTheReportText) {
     test::TempDir dir;
     const QString path = QString::fromStdString(dir.file("report.pdf"));
-    ASSERT_TRUE(ExportReportPdf(ws().messenger(), path, "[Ondar STABILITY FACTORS]\r\nDevelopment....2.39\r\n"));
+    ASSERT_TRUE(
+        ExportReportPdf(ws().messenger(), path, "[Ondar STABILITY FACTORS]\r\nDevelopment....2.39\r\n"));
     EXPECT_EQ(test::ReadTextFile(path.toStdString()).rfind("%PDF", 0), 0u);
 }
 
