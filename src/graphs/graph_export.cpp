@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "analysis/text_format.h"
+#include "project/text_file_io.h"
 
 namespace vesk {
 namespace {
@@ -40,10 +41,12 @@ bool RenameInto(const std::string& temporary, const std::string& path, std::stri
 
 }  // namespace
 
-std::string ExportedMessage(size_t curveCount) { return "Exported " + std::to_string(curveCount) + " Curves"; }
+std::string ExportedMessage(size_t curveCount) {
+    return "Exported " + std::to_string(curveCount) + " Curves";
+}
 
 bool ExportGraphCsv(const std::vector<PlottedSeries>& series, const std::string& path, std::string& error) {
-    const std::string temporary = path + ".tmp";
+    const std::string temporary = HiddenTemporaryPath(path, ".tmp");
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         if (!out) {
@@ -79,7 +82,7 @@ bool ExportGraphCsv(const std::vector<PlottedSeries>& series, const std::string&
 }
 
 bool ExportGraphXlsx(const std::vector<PlottedSeries>& series, const std::string& path, std::string& error) {
-    const std::string temporary = path + ".tmp.xlsx";
+    const std::string temporary = HiddenTemporaryPath(path, ".tmp.xlsx");
     lxw_workbook* workbook = workbook_new(temporary.c_str());
     if (!workbook) {
         error = "Cannot write " + path;
