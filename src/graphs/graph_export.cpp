@@ -41,9 +41,7 @@ bool RenameInto(const std::string& temporary, const std::string& path, std::stri
 
 }  // namespace
 
-std::string ExportedMessage(size_t curveCount) {
-    return "Exported " + std::to_string(curveCount) + " Curves";
-}
+std::string ExportedMessage(size_t curveCount) { return "Exported " + std::to_string(curveCount) + " Curves"; }
 
 bool ExportGraphCsv(const std::vector<PlottedSeries>& series, const std::string& path, std::string& error) {
     const std::string temporary = HiddenTemporaryPath(path, ".tmp");
