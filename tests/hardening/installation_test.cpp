@@ -124,13 +124,13 @@ TEST(Installation, DebianPackageHoldsTheProgramAndNamesItsRuntimeLibraries) {
     test::TempDir dir;
 
     const std::string contents = DpkgDeb(dir, {"--contents", package.string()});
-    std::vector<std::string> expected = {"./usr/bin/vesk",
-                                         "./usr/bin/vesk-cli",
+    std::vector<std::string> expected = {"./usr/bin/vesk-cli",
                                          "./usr/bin/veskjirn",
                                          "/vesk/libVeskJirn_v9.so",
                                          "./usr/share/applications/vesk.desktop",
                                          "./usr/share/mime/packages/vesk.xml",
                                          "./usr/share/man/man1/vesk-cli.1.gz"};
+    if (VESK_GUI_BUILT) expected.push_back("./usr/bin/vesk");
     for (const char* icon : kIcons) expected.push_back(std::string("./usr/") + icon);
     for (const std::string& example : ExampleNames())
         expected.push_back("./usr/share/vesk/examples/" + example);
@@ -139,9 +139,14 @@ TEST(Installation, DebianPackageHoldsTheProgramAndNamesItsRuntimeLibraries) {
     EXPECT_EQ(contents.find(".a\n"), std::string::npos);
 
     const std::string depends = DpkgDeb(dir, {"--field", package.string(), "Depends"});
-    for (const char* runtime : {"libc6", "libstdc++6", "libqt6core6", "libqt6gui6", "libqt6widgets6",
-                                "libqt6charts6", "libqt6printsupport6", "libxlsxwriter"}) {
+    // The batch program needs the C++ runtime and the spreadsheet writer; the
+    // program adds Qt, which a build without it must not ask for.
+    for (const char* runtime : {"libc6", "libstdc++6", "libxlsxwriter"})
         EXPECT_NE(depends.find(runtime), std::string::npos) << runtime << " missing from: " << depends;
+    for (const char* qt :
+         {"libqt6core6", "libqt6gui6", "libqt6widgets6", "libqt6charts6", "libqt6printsupport6"}) {
+        EXPECT_EQ(depends.find(qt) != std::string::npos, static_cast<bool>(VESK_GUI_BUILT))
+            << qt << " in a package " << (VESK_GUI_BUILT ? "with" : "without") << " the program: " << depends;
     }
     for (const char* buildOnly : {"-dev", "libgtest", "libqt6test", "libbenchmark", "cmake"})
         EXPECT_EQ(depends.find(buildOnly), std::string::npos) << buildOnly << " in: " << depends;
