@@ -121,9 +121,10 @@ std::string DesktopEntryText(const std::string& programPath) {
 
 FileAssociationPlan PlanFileAssociation(const std::string& dataHome, const std::string& programPath,
                                         const std::string& extension) {
+    FileAssociationPlan plan;
+    if (dataHome.empty()) return plan;  // nowhere to register: ApplyFileAssociation says so
     const std::string mimeFolder = dataHome + "/mime";
     const std::string applications = dataHome + "/applications";
-    FileAssociationPlan plan;
     plan.Files.push_back({mimeFolder + "/packages/vesk-project.xml", ProjectMimeTypeXml(extension)});
     plan.Files.push_back({applications + "/" + DesktopEntryName, DesktopEntryText(programPath)});
     plan.Tools.push_back({"update-mime-database", {mimeFolder}});
@@ -133,7 +134,8 @@ FileAssociationPlan PlanFileAssociation(const std::string& dataHome, const std::
 }
 
 std::string ApplyFileAssociation(const FileAssociationPlan& plan, const ToolRunner& run, bool& ok) {
-    ok = true;
+    ok = !plan.Files.empty();
+    if (!ok) return "No user data folder (HOME is not set): file association not created\n";
     std::string report;
     for (const FileToWrite& file : plan.Files) {
         std::error_code ignored;

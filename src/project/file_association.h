@@ -43,7 +43,7 @@ std::string DesktopEntryText(const std::string& programPath);
 
 // Files under `dataHome` (mime/packages, applications) and the tool calls:
 // update-mime-database, update-desktop-database, and xdg-mime making the
-// program the default for the type.
+// program the default for the type. An empty `dataHome` gives an empty plan.
 FileAssociationPlan PlanFileAssociation(const std::string& dataHome, const std::string& programPath,
                                         const std::string& extension);
 

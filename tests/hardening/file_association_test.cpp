@@ -127,6 +127,21 @@ TEST(FileAssociation, ApplyWritesTheFilesRunsEachToolAndReports) {
     EXPECT_FALSE(ok);
     EXPECT_TRUE(started.empty());
     EXPECT_NE(report.find("File association not created"), std::string::npos);
+
+    // No data folder at all: nothing is written anywhere.
+    const FileAssociationPlan nowhere =
+        PlanFileAssociation(UserDataHome(nullptr, nullptr), "/usr/bin/vesk", "VSK");
+    EXPECT_TRUE(nowhere.Files.empty() && nowhere.Tools.empty());
+    report = ApplyFileAssociation(
+        nowhere,
+        [&](const ToolCall& call) {
+            started.push_back(call);
+            return 0;
+        },
+        ok);
+    EXPECT_FALSE(ok);
+    EXPECT_TRUE(started.empty());
+    EXPECT_NE(report.find("file association not created"), std::string::npos);
 }
 
 TEST(FileAssociation, SpawnToolStartsAProgramByItsArgumentList) {
