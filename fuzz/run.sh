@@ -65,13 +65,15 @@ fi
 
 # The solver target writes its model files under the scratch folder.
 cd "$work/scratch"
+started="$work/scratch/.started"
+touch "$started"
 set +e
 ASAN_OPTIONS="detect_leaks=1:${ASAN_OPTIONS:-}" UBSAN_OPTIONS="print_stacktrace=1:${UBSAN_OPTIONS:-}" \
   "$build/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=16384 \
   -print_final_stats=1 -artifact_prefix="$work/findings/" "$work/corpus"
 status=$?
 set -e
-if [ $status -ne 0 ] || [ -n "$(ls -A "$work/findings")" ]; then
+if [ $status -ne 0 ] || [ -n "$(find "$work/findings" -type f -newer "$started")" ]; then
   echo "fuzz/run.sh: $target found a problem; see $work/findings" >&2
   exit 1
 fi
