@@ -2,7 +2,7 @@
 #
 #   cmake --install BUILD --prefix PREFIX     installs
 #     PREFIX/bin/vesk, vesk-cli, veskjirn         (RUNPATH to the solver library)
-#     PREFIX/lib/.../vesk/libVeskJirn_v9.so       the solver library, private
+#     PREFIX/lib/vesk/libVeskJirn_v9.so           the solver library, private
 #     PREFIX/share/vesk/examples/*.VSK            found by start-up (data_folders.h)
 #     PREFIX/share/applications/vesk.desktop
 #     PREFIX/share/mime/packages/vesk.xml         the project file type
@@ -11,7 +11,9 @@
 #   cpack -G DEB (in BUILD)                     builds vesk_VERSION_ARCH.deb
 include(GNUInstallDirs)
 
-set(VESK_SOLVER_INSTALL_DIR ${CMAKE_INSTALL_LIBDIR}/vesk)
+# A private library folder; the program also looks for it there by path
+# (SolverLibrary::InstalledFolder).
+set(VESK_SOLVER_INSTALL_DIR lib/vesk)
 set(VESK_EXAMPLES_INSTALL_DIR ${CMAKE_INSTALL_DATADIR}/vesk/examples)
 if(NOT CMAKE_INSTALL_BINDIR STREQUAL "bin" OR NOT CMAKE_INSTALL_DATADIR STREQUAL "share")
   message(WARNING "Start-up looks for the examples in bin/../share/vesk/examples; "
@@ -52,7 +54,7 @@ endforeach()
 # The man page names the installed folders; Debian wants it compressed.
 set(VERSION ${PROJECT_VERSION})
 set(EXAMPLES_DIR ${CMAKE_INSTALL_FULL_DATADIR}/vesk/examples)
-set(SOLVER_DIR ${CMAKE_INSTALL_FULL_LIBDIR}/vesk)
+set(SOLVER_DIR ${CMAKE_INSTALL_PREFIX}/${VESK_SOLVER_INSTALL_DIR})
 configure_file(${_vesk_packaging}/vesk-cli.1 ${CMAKE_BINARY_DIR}/man/vesk-cli.1 @ONLY)
 file(ARCHIVE_CREATE OUTPUT ${CMAKE_BINARY_DIR}/man/vesk-cli.1.gz PATHS ${CMAKE_BINARY_DIR}/man/vesk-cli.1
      FORMAT raw COMPRESSION GZip)
