@@ -140,11 +140,12 @@ TEST(Installation, DebianPackageHoldsTheProgramAndNamesItsRuntimeLibraries) {
 
     const std::string depends = DpkgDeb(dir, {"--field", package.string(), "Depends"});
     // The batch program needs the C++ runtime and the spreadsheet writer; the
-    // program adds Qt, which a build without it must not ask for.
+    // program adds Qt, which a build without it must not ask for. (The list
+    // follows what the binaries link: print support joins once printing
+    // code uses it.)
     for (const char* runtime : {"libc6", "libstdc++6", "libxlsxwriter"})
         EXPECT_NE(depends.find(runtime), std::string::npos) << runtime << " missing from: " << depends;
-    for (const char* qt :
-         {"libqt6core6", "libqt6gui6", "libqt6widgets6", "libqt6charts6", "libqt6printsupport6"}) {
+    for (const char* qt : {"libqt6core6", "libqt6gui6", "libqt6widgets6", "libqt6charts6"}) {
         EXPECT_EQ(depends.find(qt) != std::string::npos, static_cast<bool>(VESK_GUI_BUILT))
             << qt << " in a package " << (VESK_GUI_BUILT ? "with" : "without") << " the program: " << depends;
     }
