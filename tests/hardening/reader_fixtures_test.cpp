@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "project/ini_file.h"
 #include "support/test_support.h"
 
 extern "C" int Replay_project_file(const uint8_t* data, size_t size);
@@ -43,6 +44,18 @@ TEST(ReaderFixtures, FindingsAndSeedsReadWithoutAFault) {
         }
         EXPECT_GT(replayed, 0) << r.reader;
     }
+}
+
+// Key lookups walk the profile's lines, so a huge settings file would stall
+// start-up; one far beyond any real settings file reads as empty (and is then
+// rewritten from the defaults).
+TEST(ReaderFixtures, HugeSettingsFileReadsAsEmpty) {
+    test::TempDir dir;
+    const std::string header = "[Version]\r\nINIFileVersion=060326\r\n";
+    test::WriteTextFile(dir.file("small.INI"), header);
+    test::WriteTextFile(dir.file("huge.INI"), header + std::string(2u << 20, '\n'));
+    EXPECT_EQ(IniFile::Load(dir.file("small.INI")).value("Version", "INIFileVersion"), "060326");
+    EXPECT_FALSE(IniFile::Load(dir.file("huge.INI")).value("Version", "INIFileVersion").has_value());
 }
 
 }  // namespace
