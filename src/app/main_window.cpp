@@ -43,6 +43,7 @@
 #include "longwall/gui/kavo_options_dialog.h"
 #include "longwall/gui/kavo_results_window.h"
 #include "project/data_folders.h"
+#include "project/file_association.h"
 #include "project/gui/project_description_dialog.h"
 #include "project/gui/settings_dialog.h"
 #include "project/recent_file_list.h"
@@ -243,9 +244,12 @@ void MainWindow::bindCommands() {
     setHandler(C::EditRetreat, [this] { editMethod(1, false); });
     setHandler(C::Settings, [this] { editSettings(); });
     setHandler(C::VeskOptions, [this] {
-        VeskOptionsDialog(workspace_, this).exec();
+        VeskOptionsDialog dialog(workspace_, this);
+        connect(&dialog, &VeskOptionsDialog::fileAssociationRequested, this, [this] { createFileAssociation(); });
+        dialog.exec();
         refresh();
     });
+    setHandler(C::CreateFileAssociation, [this] { createFileAssociation(); });
     setHandler(C::KavoOptions, [this] {
         KavoOptionsDialog(workspace_, this).exec();
         refresh();
@@ -485,6 +489,17 @@ void MainWindow::editMethod(int activeMiningMode, bool fromGeometryDialog) {
         dialog.exec();
     }
     refresh();
+}
+
+void MainWindow::createFileAssociation() {
+    const FileAssociationPlan plan =
+        PlanFileAssociation(UserDataHome(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")),
+                            QCoreApplication::applicationFilePath().toStdString(), workspace_.Options.FileExtension);
+    bool ok = false;
+    const std::string report = ApplyFileAssociation(plan, SpawnTool, ok);
+    ShowMessage(workspace_.messenger(), report, MessageButtons::Ok,
+                ok ? MessageIcon::Information : MessageIcon::Warning, "Create File Association");
+    refreshHistory();
 }
 
 void MainWindow::sayNotYet(const std::string& what) {

@@ -82,6 +82,8 @@ private:
     void editSettings();
     // Says that a window of a later version was asked for.
     void sayNotYet(const std::string& what);
+    // Registers the project file type and the program with this desktop.
+    void createFileAssociation();
     void placeVersionLabel();
     FileCommandHooks hooks();
 

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "base/text_format.h"
+#include "project/text_file_io.h"
 
 namespace vesk {
 namespace {
@@ -45,7 +46,7 @@ std::string ExportedMessage(size_t curveCount) {
 }
 
 bool ExportGraphCsv(const std::vector<PlottedSeries>& series, const std::string& path, std::string& error) {
-    const std::string temporary = path + ".tmp";
+    const std::string temporary = HiddenTemporaryPath(path, ".tmp");
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         if (!out) {
@@ -81,7 +82,7 @@ bool ExportGraphCsv(const std::vector<PlottedSeries>& series, const std::string&
 }
 
 bool ExportGraphXlsx(const std::vector<PlottedSeries>& series, const std::string& path, std::string& error) {
-    const std::string temporary = path + ".tmp.xlsx";
+    const std::string temporary = HiddenTemporaryPath(path, ".tmp.xlsx");
     lxw_workbook* workbook = workbook_new(temporary.c_str());
     if (!workbook) {
         error = "Cannot write " + path;

@@ -138,17 +138,19 @@ DataPaths DesktopDataPaths() {
 }
 
 int CopyExampleFiles(const DataPaths& paths, const std::string& extension) {
-    std::error_code error;
-    fs::directory_iterator files(paths.AppFolder, error);
-    if (error) return 0;
     std::vector<fs::path> examples;
-    for (const fs::directory_entry& entry : files) {
-        std::error_code entryError;
-        if (!entry.is_regular_file(entryError)) continue;
-        const std::string name = entry.path().filename().string();
-        if (name.empty() || name.front() == '.') continue;
-        if (entry.path().extension().string() != "." + extension) continue;
-        examples.push_back(entry.path());
+    for (const std::string& folder : {paths.AppFolder, paths.AppFolder + InstalledExamplesFromProgram}) {
+        std::error_code error;
+        fs::directory_iterator files(folder, error);
+        if (error) continue;
+        for (const fs::directory_entry& entry : files) {
+            std::error_code entryError;
+            if (!entry.is_regular_file(entryError)) continue;
+            const std::string name = entry.path().filename().string();
+            if (name.empty() || name.front() == '.') continue;
+            if (entry.path().extension().string() != "." + extension) continue;
+            examples.push_back(entry.path());
+        }
     }
     int copied = 0;
     for (const fs::path& source : examples) {

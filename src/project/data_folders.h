@@ -34,8 +34,13 @@ DataPaths PrepareDataFolders(const std::string& appFolder, const std::string& do
 // PrepareDataFolders for this program on this desktop.
 DataPaths DesktopDataPaths();
 
-// Copies every project file of the program folder (extension `extension`,
-// spelled as given; names beginning with "." skipped) into the user data
+// Where an installed program keeps its example projects, relative to the
+// program folder (the build tree keeps them in the program folder itself).
+inline constexpr const char* InstalledExamplesFromProgram = "../share/vesk/examples/";
+
+// Copies every project file of the program folder and of its installed
+// examples folder (extension `extension`, spelled as given; names beginning
+// with "." skipped) into the user data
 // folder, never replacing a file that is already there. A file is copied
 // under a temporary name first, so that a failed copy leaves nothing behind;
 // errors are otherwise ignored. Returns the number of files copied.

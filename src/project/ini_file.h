@@ -16,8 +16,8 @@ namespace vesk {
 // section stays as it was. The first of two equal sections or keys wins.
 class IniFile {
 public:
-    // The lines of the file at `path`; a missing or unreadable file gives an
-    // empty profile, as the profile functions treat it.
+    // The lines of the file at `path`; a missing or unreadable file, or one
+    // above 1 MiB, gives an empty profile, as the profile functions treat it.
     static IniFile Load(const std::string& path);
     static IniFile FromText(std::string_view text);
 

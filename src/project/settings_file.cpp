@@ -275,17 +275,7 @@ void WriteSection(IniFile& ini, Settings& values, RecentFiles& recent, SettingsS
 }
 
 void ReadAll(const IniFile& ini, ProjectSession& session, const Settings& defaults) {
-    Settings& s = session.Options;
-    for (SettingsSection section : AllSections) {
-        if (section == SettingsSection::Version) continue;
-        if (section == SettingsSection::FileMenu) {
-            ReadFileMenu(ini, session.Recent);
-            continue;
-        }
-        KeyReader reader(ini, SectionName(section));
-        VisitKeys(s, defaults, section, reader);
-    }
-    ApplyReadRules(s, session.Paths);
+    ReadSettingsProfile(ini, defaults, session.Paths, session.Options, session.Recent);
 }
 
 bool SaveSettings(ProjectSession& session, const IniFile& ini) {
@@ -295,6 +285,20 @@ bool SaveSettings(ProjectSession& session, const IniFile& ini) {
 }
 
 }  // namespace
+
+void ReadSettingsProfile(const IniFile& ini, const Settings& defaults, const DataPaths& paths,
+                         Settings& options, RecentFiles& recent) {
+    for (SettingsSection section : AllSections) {
+        if (section == SettingsSection::Version) continue;
+        if (section == SettingsSection::FileMenu) {
+            ReadFileMenu(ini, recent);
+            continue;
+        }
+        KeyReader reader(ini, SectionName(section));
+        VisitKeys(options, defaults, section, reader);
+    }
+    ApplyReadRules(options, paths);
+}
 
 Settings BuiltInSettings(const DataPaths& paths, int16_t unitSystem, const std::string& fontName) {
     Settings s;

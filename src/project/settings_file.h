@@ -8,6 +8,8 @@
 namespace vesk {
 
 struct ProjectSession;
+class IniFile;
+struct RecentFiles;
 
 // Version of the settings layout; a file with any other version is deleted
 // and written anew from the defaults.
@@ -38,6 +40,12 @@ Settings BuiltInSettings(const DataPaths& paths, int16_t unitSystem, const std::
 // then reads every section into session.Options and session.Recent. `defaults` also
 // supplies the values of missing font-name keys.
 void PrepareSettingsFile(ProjectSession& session, const Settings& defaults);
+
+// Reads every section of a settings profile into `options` and `recent`, with
+// the clamping and path rules of ReadSettingsFile; `paths` supplies the user
+// data folder that replaces a missing or unusable data path.
+void ReadSettingsProfile(const IniFile& ini, const Settings& defaults, const DataPaths& paths,
+                         Settings& options, RecentFiles& recent);
 
 // Reads every section of session.Paths.IniFileName into session.Options and session.Recent.
 // Numbers are read with "." and clamped: a value outside its range becomes the

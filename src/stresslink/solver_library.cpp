@@ -38,7 +38,11 @@ bool SolverLibrary::load(std::string& error) {
     if (state_->entry != nullptr) return true;
     std::string details;
     const std::string beside = state_->folder + FileName;
-    for (const std::string& candidate : {beside, std::string(FileName)}) {
+    // The installed place is tried by path as well as through the run path,
+    // since a dlopen() seen through a sanitizer's interceptor does not use the
+    // program's run path.
+    const std::string installed = state_->folder + InstalledFolder + FileName;
+    for (const std::string& candidate : {beside, installed, std::string(FileName)}) {
         void* handle = dlopen(candidate.c_str(), RTLD_NOW | RTLD_LOCAL);
         if (handle == nullptr) {
             const char* why = dlerror();

@@ -14,6 +14,9 @@ public:
 
     static constexpr const char* FileName = "libVeskJirn_v9.so";
     static constexpr const char* EntryName = "VeskJirn";
+    // Where an installed program keeps the library, relative to the folder
+    // given at construction (the program's bin folder).
+    static constexpr const char* InstalledFolder = "../lib/vesk/";
 
     // Looks for the library in `folder` (ending with '/') before the
     // system's library path; by default the folder of the running program.
@@ -21,7 +24,8 @@ public:
     explicit SolverLibrary(std::string folder);
 
     // Loads the library when it is not loaded yet: first from the folder
-    // given at construction, then from the system's library path. Returns false
+    // given at construction, then from its installed folder beside it, then
+    // through the program's run path and the system's library path. Returns false
     // and a description of the failure when neither works.
     bool load(std::string& error);
 

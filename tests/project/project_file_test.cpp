@@ -12,6 +12,7 @@
 #include "project/project_file_format.h"
 #include "project/project_records.h"
 #include "project/recent_file_list.h"
+#include "project/text_file_io.h"
 #include "support/test_support.h"
 
 namespace vesk {
@@ -167,7 +168,7 @@ TEST(ProjectFile, EveryFieldSurvivesSaveAndOpen) {
         ASSERT_EQ(text[p - 1], '\r') << "bare LF at " << p;
     }
     EXPECT_EQ(text.substr(text.size() - 15), "##Ondar END##\r\n");
-    EXPECT_FALSE(std::filesystem::exists(f.dir.file("full.VSK.~sav")));
+    EXPECT_FALSE(std::filesystem::exists(HiddenTemporaryPath(f.dir.file("full.VSK"))));
 
     Fixture g;
     ASSERT_TRUE(Open(g.ws, f.dir.file("full.VSK")));
@@ -462,7 +463,7 @@ TEST(ProjectFile, FailedSaveKeepsThePreviousFile) {
     const std::string before = test::ReadTextFile(path);
 
     // The temporary file cannot be made: the save fails and says so.
-    std::filesystem::create_directory(path + ".~sav");
+    std::filesystem::create_directory(HiddenTemporaryPath(path));
     f.ws.Header.ProjectTitle = "second";
     f.ws.State.ProjectSaved = 0;
     EXPECT_FALSE(FileSave(f.ws));

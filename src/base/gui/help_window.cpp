@@ -185,7 +185,11 @@ void HelpWindow::syncContents(const QUrl& source) {
 }
 
 QString defaultHelpFolder() {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("help"));
+    // Beside the program in a build, under share/ once installed.
+    const QDir program(QCoreApplication::applicationDirPath());
+    const QString built = program.filePath(QStringLiteral("help"));
+    const QString installed = program.filePath(QStringLiteral("../share/vesk/help"));
+    return QFileInfo::exists(built) || !QFileInfo::exists(installed) ? built : QDir::cleanPath(installed);
 }
 
 void showHelpTopic(const QString& topic) {

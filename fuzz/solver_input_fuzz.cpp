@@ -1,6 +1,6 @@
 // libFuzzer target for the solver's input reader, and for whole runs of small
 // models: any byte sequence as an input file must end in a status, without a
-// crash, an out-of-bounds access or a hang. See README.md for how to build it.
+// crash, an out-of-bounds access or a hang. Run it with fuzz/run.sh.
 #include <unistd.h>
 
 #include <cstdint>

@@ -1,0 +1,97 @@
+# Installation and the Debian package.
+#
+#   cmake --install BUILD --prefix PREFIX     installs
+#     PREFIX/bin/vesk, vesk-cli, veskjirn         (RUNPATH to the solver library)
+#     PREFIX/lib/vesk/libVeskJirn_v9.so           the solver library, private
+#     PREFIX/share/vesk/examples/*.VSK            found by start-up (data_folders.h)
+#     PREFIX/share/vesk/help/                     the manual (help window)
+#     PREFIX/share/applications/vesk.desktop
+#     PREFIX/share/mime/packages/vesk.xml         the project file type
+#     PREFIX/share/icons/hicolor/...              program and file type icons
+#     PREFIX/share/man/man1/vesk-cli.1.gz
+#   cpack -G DEB (in BUILD)                     builds vesk_VERSION_ARCH.deb
+include(GNUInstallDirs)
+
+# A private library folder; the program also looks for it there by path
+# (SolverLibrary::InstalledFolder).
+set(VESK_SOLVER_INSTALL_DIR lib/vesk)
+set(VESK_EXAMPLES_INSTALL_DIR ${CMAKE_INSTALL_DATADIR}/vesk/examples)
+if(NOT CMAKE_INSTALL_BINDIR STREQUAL "bin" OR NOT CMAKE_INSTALL_DATADIR STREQUAL "share")
+  message(WARNING "Start-up looks for the examples in bin/../share/vesk/examples; "
+                  "other install folders leave them unfound")
+endif()
+
+# The programs find the solver library through their RUNPATH, relative to
+# where they are, so that any prefix works without LD_LIBRARY_PATH.
+file(RELATIVE_PATH _vesk_bin_to_solver /${CMAKE_INSTALL_BINDIR} /${VESK_SOLVER_INSTALL_DIR})
+set(_vesk_programs vesk-cli veskjirn)
+if(TARGET vesk)
+  list(APPEND _vesk_programs vesk)
+endif()
+set_target_properties(${_vesk_programs} PROPERTIES INSTALL_RPATH "$ORIGIN/${_vesk_bin_to_solver}")
+
+install(TARGETS ${_vesk_programs} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS VeskJirn_v9 LIBRARY DESTINATION ${VESK_SOLVER_INSTALL_DIR})
+install(FILES ${VESK_EXAMPLES} DESTINATION ${VESK_EXAMPLES_INSTALL_DIR})
+# The manual, where the help window looks beside the installed program.
+if(TARGET vesk)
+  install(DIRECTORY ${PROJECT_SOURCE_DIR}/doc/manual/ DESTINATION ${CMAKE_INSTALL_DATADIR}/vesk/help)
+endif()
+
+set(_vesk_packaging ${PROJECT_SOURCE_DIR}/packaging)
+install(FILES ${_vesk_packaging}/vesk.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${_vesk_packaging}/vesk-project.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages
+        RENAME vesk.xml)
+foreach(_icon vesk application-x-vesk-project)
+  if(_icon STREQUAL "vesk")
+    set(_context apps)
+  else()
+    set(_context mimetypes)
+  endif()
+  install(FILES ${_vesk_packaging}/icons/${_icon}.svg
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/${_context})
+  foreach(_size 48 256)
+    install(FILES ${_vesk_packaging}/icons/${_icon}-${_size}.png
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${_size}x${_size}/${_context} RENAME ${_icon}.png)
+  endforeach()
+endforeach()
+
+# The man page names the installed folders; Debian wants it compressed.
+set(VERSION ${PROJECT_VERSION})
+set(EXAMPLES_DIR ${CMAKE_INSTALL_FULL_DATADIR}/vesk/examples)
+set(SOLVER_DIR ${CMAKE_INSTALL_PREFIX}/${VESK_SOLVER_INSTALL_DIR})
+configure_file(${_vesk_packaging}/vesk-cli.1 ${CMAKE_BINARY_DIR}/man/vesk-cli.1 @ONLY)
+file(ARCHIVE_CREATE OUTPUT ${CMAKE_BINARY_DIR}/man/vesk-cli.1.gz PATHS ${CMAKE_BINARY_DIR}/man/vesk-cli.1
+     FORMAT raw COMPRESSION GZip)
+install(FILES ${CMAKE_BINARY_DIR}/man/vesk-cli.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+# ---- Debian package -------------------------------------------------------
+set(CPACK_PACKAGE_NAME vesk)
+set(CPACK_PACKAGE_VENDOR "Vesk developers")
+set(CPACK_PACKAGE_CONTACT "Vesk developers <vesk@localhost>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Multiple-seam pillar design for underground coal mines")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Vesk estimates whether the pillars of an active coal seam stay stable when it is mined over or under "
+    "older workings: a two-seam laminated stress model, longwall and room-and-pillar methods, design graphs "
+    "and reports. Includes the batch program vesk-cli and the solver library.")
+set(CPACK_PACKAGE_INSTALL_DIRECTORY vesk)
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_PACKAGE_SECTION science)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# The runtime dependencies come from the libraries the binaries really link
+# (dpkg-shlibdeps); without it, the list below names them by hand.
+find_program(VESK_DPKG_SHLIBDEPS dpkg-shlibdeps)
+if(VESK_DPKG_SHLIBDEPS)
+  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+  # veskjirn links the solver library, which the package itself holds.
+  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${CMAKE_LIBRARY_OUTPUT_DIRECTORY})
+else()
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS
+      "libc6, libstdc++6, libgcc-s1, libxlsxwriter4, libqt6core6, libqt6gui6, libqt6widgets6, libqt6charts6, libqt6printsupport6")
+endif()
+# The file association runs these; the program works without them.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "shared-mime-info, desktop-file-utils, xdg-utils")
+include(CPack)

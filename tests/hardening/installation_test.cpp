@@ -1,0 +1,158 @@
+// Installation into a temporary prefix, and the Debian package when it has
+// been built (cpack -G DEB in the build folder).
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "child_process.h"
+#include "project/data_folders.h"
+#include "project/data_paths.h"
+#include "project/file_association.h"
+#include "support/test_support.h"
+
+namespace vesk::hardening {
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const kIcons[] = {
+    "share/icons/hicolor/scalable/apps/vesk.svg",
+    "share/icons/hicolor/48x48/apps/vesk.png",
+    "share/icons/hicolor/256x256/apps/vesk.png",
+    "share/icons/hicolor/scalable/mimetypes/application-x-vesk-project.svg",
+    "share/icons/hicolor/48x48/mimetypes/application-x-vesk-project.png",
+    "share/icons/hicolor/256x256/mimetypes/application-x-vesk-project.png",
+};
+
+std::vector<std::string> ExampleNames() {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(test::ExamplesDir()))
+        if (entry.path().extension() == ".VSK") names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The solver library's installed path below `prefix` (its lib folder depends
+// on the platform's conventions).
+fs::path InstalledSolverLibrary(const fs::path& prefix) {
+    for (const auto& entry : fs::recursive_directory_iterator(prefix))
+        if (entry.path().filename() == "libVeskJirn_v9.so") return entry.path();
+    return {};
+}
+
+TEST(Installation, InstalledProgramsRunFromAnyPrefix) {
+    test::TempDir dir;
+    const fs::path prefix = dir.path() / "prefix with blank";
+    ChildOptions quiet;
+    quiet.stderrPath = dir.file("install-errors.txt");
+    const ChildResult install =
+        RunChild({VESK_CMAKE_COMMAND, "--install", VESK_BINARY_DIR, "--prefix", prefix.string()}, quiet);
+    ASSERT_TRUE(install.exited && install.exitCode == 0) << test::ReadTextFile(quiet.stderrPath);
+
+    for (const char* program : {"bin/vesk-cli", "bin/veskjirn"})
+        EXPECT_TRUE(fs::exists(prefix / program)) << program;
+    if (VESK_GUI_BUILT) {
+        EXPECT_TRUE(fs::exists(prefix / "bin/vesk"));
+    }
+    const fs::path solver = InstalledSolverLibrary(prefix);
+    ASSERT_FALSE(solver.empty());
+    EXPECT_EQ(solver.parent_path().filename(), "vesk");  // a private library folder
+    for (const char* icon : kIcons) EXPECT_TRUE(fs::exists(prefix / icon)) << icon;
+    EXPECT_TRUE(fs::exists(prefix / "share/man/man1/vesk-cli.1.gz"));
+    // The packaged type and entry are the ones "Create File Association" writes.
+    EXPECT_EQ(test::ReadTextFile((prefix / "share/mime/packages/vesk.xml").string()),
+              ProjectMimeTypeXml("VSK"));
+    EXPECT_EQ(test::ReadTextFile((prefix / "share/applications/vesk.desktop").string()),
+              DesktopEntryText("vesk"));
+
+    // Start-up of the installed program finds the installed examples.
+    DataPaths paths;
+    paths.AppFolder = (prefix / "bin").string() + "/";
+    paths.UserDataFolder = dir.file("documents") + "/";
+    fs::create_directories(paths.UserDataFolder);
+    EXPECT_EQ(CopyExampleFiles(paths, "VSK"), static_cast<int>(ExampleNames().size()));
+    EXPECT_EQ(VisibleNames(paths.UserDataFolder), ExampleNames());
+
+    // The installed batch program loads the installed solver library through
+    // its own run path, with no help from the environment, and the build
+    // tree out of the way.
+    unsetenv("LD_LIBRARY_PATH");
+    const fs::path moved = dir.path() / "moved";
+    fs::rename(prefix, moved);
+    ChildOptions options;
+    options.stdoutPath = dir.file("calc.json");
+    options.stderrPath = dir.file("calc-errors.txt");
+    options.temporaryFolder = dir.path().string();
+    const ChildResult calc =
+        RunChild({(moved / "bin/vesk-cli").string(), "calc",
+                  (moved / "share/vesk/examples/Longwall_Gob_Over.VSK").string(), "--json"},
+                 options);
+    ASSERT_TRUE(calc.exited) << "signal " << calc.signal;
+    EXPECT_EQ(calc.exitCode, 0) << test::ReadTextFile(options.stderrPath);
+    EXPECT_NE(test::ReadTextFile(options.stdoutPath).find("\"KavoSFMS\""), std::string::npos);
+}
+
+// The package cpack left in the build folder, if any.
+fs::path BuiltPackage() {
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(VESK_BINARY_DIR, error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("vesk_" VESK_PROJECT_VERSION "_", 0) == 0 && entry.path().extension() == ".deb")
+            return entry.path();
+    }
+    return {};
+}
+
+std::string DpkgDeb(const test::TempDir& dir, const std::vector<std::string>& args) {
+    std::vector<std::string> argv = {"/usr/bin/dpkg-deb"};
+    argv.insert(argv.end(), args.begin(), args.end());
+    ChildOptions options;
+    options.stdoutPath = dir.file("dpkg-deb.txt");
+    const ChildResult result = RunChild(argv, options);
+    EXPECT_TRUE(result.exited && result.exitCode == 0) << args[0];
+    return test::ReadTextFile(options.stdoutPath);
+}
+
+TEST(Installation, DebianPackageHoldsTheProgramAndNamesItsRuntimeLibraries) {
+    const fs::path package = BuiltPackage();
+    if (package.empty()) GTEST_SKIP() << "no package built; run cpack -G DEB in " << VESK_BINARY_DIR;
+    if (!fs::exists("/usr/bin/dpkg-deb")) GTEST_SKIP() << "dpkg-deb is not installed";
+    test::TempDir dir;
+
+    const std::string contents = DpkgDeb(dir, {"--contents", package.string()});
+    std::vector<std::string> expected = {"./usr/bin/vesk-cli",
+                                         "./usr/bin/veskjirn",
+                                         "/vesk/libVeskJirn_v9.so",
+                                         "./usr/share/applications/vesk.desktop",
+                                         "./usr/share/mime/packages/vesk.xml",
+                                         "./usr/share/man/man1/vesk-cli.1.gz"};
+    if (VESK_GUI_BUILT) expected.push_back("./usr/bin/vesk");
+    for (const char* icon : kIcons) expected.push_back(std::string("./usr/") + icon);
+    for (const std::string& example : ExampleNames())
+        expected.push_back("./usr/share/vesk/examples/" + example);
+    for (const std::string& file : expected) EXPECT_NE(contents.find(file + "\n"), std::string::npos) << file;
+    EXPECT_EQ(contents.find("/include/"), std::string::npos);  // nothing for developers
+    EXPECT_EQ(contents.find(".a\n"), std::string::npos);
+
+    const std::string depends = DpkgDeb(dir, {"--field", package.string(), "Depends"});
+    // The batch program needs the C++ runtime and the spreadsheet writer; the
+    // program adds Qt, which a build without it must not ask for. (The list
+    // follows what the binaries link: print support joins once printing
+    // code uses it.)
+    for (const char* runtime : {"libc6", "libstdc++6", "libxlsxwriter"})
+        EXPECT_NE(depends.find(runtime), std::string::npos) << runtime << " missing from: " << depends;
+    for (const char* qt : {"libqt6core6", "libqt6gui6", "libqt6widgets6", "libqt6charts6"}) {
+        EXPECT_EQ(depends.find(qt) != std::string::npos, static_cast<bool>(VESK_GUI_BUILT))
+            << qt << " in a package " << (VESK_GUI_BUILT ? "with" : "without") << " the program: " << depends;
+    }
+    for (const char* buildOnly : {"-dev", "libgtest", "libqt6test", "libbenchmark", "cmake"})
+        EXPECT_EQ(depends.find(buildOnly), std::string::npos) << buildOnly << " in: " << depends;
+    EXPECT_EQ(DpkgDeb(dir, {"--field", package.string(), "Package"}), "vesk\n");
+}
+
+}  // namespace
+}  // namespace vesk::hardening
