@@ -42,11 +42,13 @@ bool IsNumericPrefix(std::string_view text) {
 
 std::optional<std::string> RangeCheckMessage(std::string_view text, std::string_view label, double min,
                                              double max) {
-    const std::string prefix = std::string(label) + ": ";
-    if (TrimBlanks(text).empty()) return prefix + "Blank field not allowed";
+    // A check whose message stands alone (no label) starts with the fault.
+    const std::string prefix = label.empty() ? std::string() : std::string(label) + ": ";
+    const std::string_view trimmed = TrimBlanks(text);
+    if (trimmed.empty()) return prefix + "Blank field not allowed";
     double value = 0;
-    if (ParseNumber(text, value) && value >= min && value <= max) return std::nullopt;
-    return prefix + "Value '" + std::string(text) + "' is outside input range" + CrLf +
+    if (ParseNumber(trimmed, value) && value >= min && value <= max) return std::nullopt;
+    return prefix + "Value '" + std::string(trimmed) + "' is outside input range" + CrLf +
            "Valid range is: " + FormatGeneral(min) + "-" + FormatGeneral(max);
 }
 

@@ -12,9 +12,10 @@ namespace vesk {
 // helpers (base/gui/input_helpers.h) feed them the texts of their boxes.
 
 // The message of the range check for a box's text, or nothing when the text
-// is a number within min..max. A blank box gives label + ": Blank field not
-// allowed"; anything else label + ": Value '" + text + "' is outside input
-// range" + CR LF + "Valid range is: " + min + "-" + max.
+// is a number within min..max (blanks around it ignored). A blank box gives
+// label + ": Blank field not allowed"; anything else label + ": Value '" +
+// text + "' is outside input range" + CR LF + "Valid range is: " + min + "-" +
+// max. Without a label the message starts with the fault.
 std::optional<std::string> RangeCheckMessage(std::string_view text, std::string_view label, double min,
                                              double max);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/dialog_input.h"
 #include "base/messages.h"
 #include "base/text_format.h"
 #include "project/settings.h"
@@ -19,12 +20,7 @@ int16_t WholeNumber(double value) {
 }  // namespace
 
 std::string RangeCheckMessage(std::string_view label, std::string_view text, int min, int max) {
-    const std::string_view trimmed = TrimBlanks(text);
-    if (trimmed.empty()) return std::string(label) + ": Blank field not allowed";
-    double value = 0;
-    if (ParseNumber(trimmed, value) && value >= min && value <= max) return {};
-    return std::string(label) + ": Value '" + std::string(trimmed) + "' is outside input range" + CrLf +
-           "Valid range is: " + std::to_string(min) + "-" + std::to_string(max);
+    return RangeCheckMessage(text, label, static_cast<double>(min), static_cast<double>(max)).value_or("");
 }
 
 VeskOptionsCheckResult CheckVeskOptions(const VeskOptionsText& text) {

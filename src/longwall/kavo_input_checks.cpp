@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/dialog_input.h"
 #include "base/messages.h"
 #include "base/text_format.h"
 #include "longwall/kavo_warnings.h"
@@ -27,14 +28,9 @@ std::string Plain(float value) {
 }
 
 // The message of the dialogs' shared range check, or "" when the text is a
-// number within lo..hi. The lead points this at the shared input routine.
-std::string RangeCheckMessage(const std::string& label, const std::string& text, double lo, double hi) {
-    const std::string trimmed(TrimBlanks(text));
-    if (trimmed.empty()) return label + ": Blank field not allowed";
-    double value = 0;
-    if (ParseNumber(trimmed, value) && value >= lo && value <= hi) return "";
-    return label + ": Value '" + trimmed + "' is outside input range" + CrLf +
-           "Valid range is: " + FormatGeneral(lo) + "-" + FormatGeneral(hi);
+// number within lo..hi.
+std::string RangeMessage(const std::string& label, const std::string& text, double lo, double hi) {
+    return RangeCheckMessage(text, label, lo, hi).value_or("");
 }
 
 KavoCheckFailure Fail(KavoField field, KavoTab tab, std::string message, int pillar = 0) {
@@ -109,7 +105,7 @@ KavoCheckFailure CheckKavoDialog(const KavoDialogText& text, int16_t unitSystem,
         return Fail(KavoField::CrosscutSpacing, KavoTab::Standard, "Invalid crosscut spacing");
     if (!(ValueOf(text.CoalStrength) > 0))
         return Fail(KavoField::CoalStrength, KavoTab::Defaults, "Invalid in situ coal strength");
-    if (std::string m = RangeCheckMessage("Abutment Angle (deg)", text.AbutmentAngle, 0, 90); !m.empty())
+    if (std::string m = RangeMessage("Abutment Angle (deg)", text.AbutmentAngle, 0, 90); !m.empty())
         return Fail(KavoField::AbutmentAngle, KavoTab::Defaults, m);
     if (!(ValueOf(text.UnitWeight) > 0))
         return Fail(KavoField::UnitWeight, KavoTab::Defaults, "Invalid overburden unit weight");
@@ -128,10 +124,10 @@ KavoCheckFailure CheckKavoDialog(const KavoDialogText& text, int16_t unitSystem,
                    {KavoField::SFBleeder, "Bleeder", text.SFBleeder},
                    {KavoField::SFTailgate, "Tailgate", text.SFTailgate}};
     for (const auto& f : factors) {
-        if (std::string m = RangeCheckMessage(f.label, f.text, 0.1, 10); !m.empty())
+        if (std::string m = RangeMessage(f.label, f.text, 0.1, 10); !m.empty())
             return Fail(f.field, KavoTab::CmrrSizing, m);
     }
-    if (std::string m = RangeCheckMessage("Coal Mine Roof Rating (CMRR)", text.CMRR, 0, 100); !m.empty())
+    if (std::string m = RangeMessage("Coal Mine Roof Rating (CMRR)", text.CMRR, 0, 100); !m.empty())
         return Fail(KavoField::CMRR, KavoTab::CmrrSizing, m);
     if ((text.PillarConfiguration == 1 || text.PillarConfiguration == 2) &&
         !(ValueOf(text.YieldPillarWidth) > 0))

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/dialog_input.h"
 #include "base/text_format.h"
 #include "project/vesk_params.h"
 
@@ -27,12 +28,7 @@ double DialogNumber(std::string_view text) {
 }
 
 std::string RangeCheckMessage(std::string_view text, double lo, double hi) {
-    const std::string trimmed(TrimBlanks(text));
-    if (trimmed.empty()) return "Blank field not allowed";
-    double value = 0;
-    if (ParseNumber(trimmed, value) && value >= lo && value <= hi) return "";
-    return "Value '" + trimmed + "' is outside input range" + "\r\n" +
-           "Valid range is: " + FormatGeneral(lo) + "-" + FormatGeneral(hi);
+    return RangeCheckMessage(text, "", lo, hi).value_or("");
 }
 
 std::optional<OndarDialogFault> OndarCheckDialogValues(const OndarParams& v,
