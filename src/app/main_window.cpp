@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTimer>
 #include <QToolBar>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -543,7 +544,8 @@ void MainWindow::placeVersionLabel() {
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
-    placeVersionLabel();
+    // After the layout has placed the toolbar for the new size.
+    QTimer::singleShot(0, this, &MainWindow::placeVersionLabel);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
