@@ -143,7 +143,7 @@ SettingsDialog::SettingsDialog(ProjectSession& session, QWidget* parent)
     connect(selectEditor, &QPushButton::clicked, this, &SettingsDialog::chooseExternalEditor);
     auto* viewer = new QGroupBox(tr("External text (ASCII) viewer"));
     auto* viewerLayout = new QGridLayout(viewer);
-    auto* viewerLabel = new QLabel(tr("Viewer spec"));
+    auto* viewerLabel = new QLabel(tr("Viewer program"));
     viewerLabel->setBuddy(externalEditor_);
     viewerLayout->addWidget(viewerLabel, 0, 0);
     viewerLayout->addWidget(externalEditor_, 0, 1, 1, 2);
