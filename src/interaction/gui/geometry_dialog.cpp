@@ -14,11 +14,10 @@
 
 #include "base/gui/dialog_image.h"
 #include "base/gui/help_window.h"
+#include "base/gui/input_helpers.h"
 #include "base/messages.h"
 #include "base/text_format.h"
 #include "interaction/geometry_input_checks.h"
-#include "base/gui/input_helpers.h"
-#include "interaction/gui/dialog_input_adapter.h"
 #include "interaction/gui/layout_large_view.h"
 #include "interaction/gui/layout_sketch_widget.h"
 #include "project/project_session.h"
@@ -61,7 +60,7 @@ void GeometryDialog::buildControls() {
         connect(box, &QLineEdit::textChanged, this, &GeometryDialog::updateLayout);
         return box;
     };
-    auto makeOption = [this](QList<QRadioButton*>& group, const char* name,
+    auto makeOption = [this](QList<QAbstractButton*>& group, const char* name,
                              std::initializer_list<const char*> captions, QWidget* owner) {
         auto* exclusive = new QButtonGroup(owner);
         int i = 0;
@@ -84,7 +83,7 @@ void GeometryDialog::buildControls() {
     extraSupport_->setObjectName(QStringLiteral("chkExtra"));
     extraSupport_->setVisible(false);  // kept and saved; no calculation reads it
     auto* miningLayout = new QVBoxLayout(miningFrame);
-    for (QRadioButton* option : mining_) miningLayout->addWidget(option);
+    for (QAbstractButton* option : mining_) miningLayout->addWidget(option);
     auto* cmrrRow = new QHBoxLayout;
     cmrrRow->addWidget(new QLabel(QStringLiteral("CMRR"), miningFrame));
     cmrrRow->addWidget(cmrr_);
@@ -95,13 +94,13 @@ void GeometryDialog::buildControls() {
     auto* previousFrame = new QGroupBox(QStringLiteral("Remnant structure in previous seam"), this);
     makeOption(previous_, "optPrevMining", {"Gob Solid Layout", "Remnant Pillar"}, previousFrame);
     auto* previousLayout = new QHBoxLayout(previousFrame);
-    for (QRadioButton* option : previous_) previousLayout->addWidget(option);
+    for (QAbstractButton* option : previous_) previousLayout->addWidget(option);
     previousLayout->addStretch();
 
     auto* verticalFrame = new QGroupBox(QStringLiteral("Vertical position"), this);
     makeOption(vertical_, "optVertical", {"Active OVER previous", "Active UNDER previous"}, verticalFrame);
     auto* verticalLayout = new QHBoxLayout(verticalFrame);
-    for (QRadioButton* option : vertical_) verticalLayout->addWidget(option);
+    for (QAbstractButton* option : vertical_) verticalLayout->addWidget(option);
     verticalLayout->addStretch();
 
     auto* inputFrame = new QGroupBox(QStringLiteral("Input parameters for previous seam mining"), this);
@@ -188,11 +187,9 @@ QList<QLineEdit*> GeometryDialog::boxes() const {
 
 void GeometryDialog::loadStoredCopy() {
     const VeskParams& v = session_.VeskInput;
-    const std::pair<const QList<QRadioButton*>*, int16_t> groups[] = {
+    const std::pair<const QList<QAbstractButton*>*, int16_t> groups[] = {
         {&mining_, v.ActiveMiningMode}, {&previous_, v.PreviousMining}, {&vertical_, v.VerticalPosition}};
-    for (const auto& [group, index] : groups) {
-        if (!setOptionIndex(*group, index)) ShowMessage(session_.messenger(), OptionIndexError);
-    }
+    for (const auto& [group, index] : groups) SetOptionIndex(session_.messenger(), *group, index);
     cmrr_->setText(Text(v.ActiveSeamCMRR));
     interburden_->setText(Text(v.InterburdenThickness));
     seam_->setText(Text(v.SeamThickness));
@@ -209,9 +206,9 @@ void GeometryDialog::loadStoredCopy() {
 
 VeskParams GeometryDialog::currentValues() const {
     VeskParams v;
-    v.ActiveMiningMode = static_cast<int16_t>(optionIndex(mining_));
-    v.PreviousMining = static_cast<int16_t>(optionIndex(previous_));
-    v.VerticalPosition = static_cast<int16_t>(optionIndex(vertical_));
+    v.ActiveMiningMode = static_cast<int16_t>(OptionIndex(mining_));
+    v.PreviousMining = static_cast<int16_t>(OptionIndex(previous_));
+    v.VerticalPosition = static_cast<int16_t>(OptionIndex(vertical_));
     v.InterburdenThickness = Value(interburden_);
     v.SeamThickness = Value(seam_);
     v.GobWidth = Value(gobWidth_);
@@ -226,8 +223,8 @@ VeskParams GeometryDialog::currentValues() const {
 
 bool GeometryDialog::controlsChanged() const {
     const VeskParams& stored = session_.VeskInput;
-    if (optionIndex(mining_) != stored.ActiveMiningMode || optionIndex(previous_) != stored.PreviousMining ||
-        optionIndex(vertical_) != stored.VerticalPosition ||
+    if (OptionIndex(mining_) != stored.ActiveMiningMode || OptionIndex(previous_) != stored.PreviousMining ||
+        OptionIndex(vertical_) != stored.VerticalPosition ||
         extraSupport_->isChecked() != (stored.ExtraSupport != 0))
         return true;
     QStringList texts;
@@ -237,8 +234,8 @@ bool GeometryDialog::controlsChanged() const {
 
 void GeometryDialog::updateLayout() {
     // Until every group has its button checked (during the load) there is no layout.
-    if (optionIndex(previous_) < 0) return;
-    const bool remnant = optionIndex(previous_) == 1;
+    if (OptionIndex(previous_) < 0) return;
+    const bool remnant = OptionIndex(previous_) == 1;
     for (QWidget* w : std::initializer_list<QWidget*>{remnant_, remnantLabel_, gobWidth1_, gobWidth1Label_,
                                                       gobWidth2_, gobWidth2Label_})
         w->setEnabled(remnant);

@@ -9,7 +9,7 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QRadioButton;
+class QAbstractButton;
 
 namespace vesk {
 
@@ -53,7 +53,7 @@ private:
     QList<QLineEdit*> boxes() const;
 
     ProjectSession& session_;
-    QList<QRadioButton*> mining_, previous_, vertical_;
+    QList<QAbstractButton*> mining_, previous_, vertical_;
     QLineEdit* cmrr_ = nullptr;
     QLineEdit* interburden_ = nullptr;
     QLineEdit* seam_ = nullptr;

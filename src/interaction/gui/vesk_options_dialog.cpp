@@ -13,10 +13,9 @@
 #include <QVBoxLayout>
 
 #include "base/gui/help_window.h"
+#include "base/gui/input_helpers.h"
 #include "base/messages.h"
 #include "base/text_format.h"
-#include "base/gui/input_helpers.h"
-#include "interaction/gui/dialog_input_adapter.h"
 #include "interaction/vesk_options_checks.h"
 #include "project/project_session.h"
 #include "project/settings_file.h"
@@ -65,8 +64,8 @@ VeskOptionsDialog::VeskOptionsDialog(ProjectSession& session, QWidget* parent)
         SelectAllOnFocus(box);
         return box;
     };
-    auto options = [](QWidget* owner, QList<QRadioButton*>& group, const char* name,
-                      std::initializer_list<const char*> captions, int16_t value, QVBoxLayout* layout) {
+    auto options = [this](QWidget* owner, QList<QAbstractButton*>& group, const char* name,
+                          std::initializer_list<const char*> captions, int16_t value, QVBoxLayout* layout) {
         int i = 0;
         for (const char* caption : captions) {
             auto* option = new QRadioButton(QString::fromUtf8(caption), owner);
@@ -74,7 +73,7 @@ VeskOptionsDialog::VeskOptionsDialog(ProjectSession& session, QWidget* parent)
             group.append(option);
             layout->addWidget(option);
         }
-        setOptionIndex(group, value);
+        SetOptionIndex(session_.messenger(), group, value);
     };
 
     // Tab 0: what the input forms and the printout do.
@@ -213,8 +212,8 @@ void VeskOptionsDialog::accept() {
 void VeskOptionsDialog::store() {
     for (int i = 0; i < checks_.size(); ++i) *checkSettings_[i] = checks_[i]->isChecked() ? 1 : 0;
     Settings& s = session_.Options;
-    if (const int folder = optionIndex(tempFolder_); folder >= 0) s.iOptDir = static_cast<int16_t>(folder);
-    if (const int plot = optionIndex(singleSeamPlot_); plot >= 0) s.PlotSSstress = static_cast<int16_t>(plot);
+    if (const int folder = OptionIndex(tempFolder_); folder >= 0) s.iOptDir = static_cast<int16_t>(folder);
+    if (const int plot = OptionIndex(singleSeamPlot_); plot >= 0) s.PlotSSstress = static_cast<int16_t>(plot);
 }
 
 void VeskOptionsDialog::reject() {

@@ -4,7 +4,7 @@
 
 class QCheckBox;
 class QLineEdit;
-class QRadioButton;
+class QAbstractButton;
 class QTabWidget;
 
 namespace vesk {
@@ -43,8 +43,8 @@ private:
     QLineEdit* cellSizeMetric_ = nullptr;
     QLineEdit* rangeMin_ = nullptr;
     QLineEdit* rangeMax_ = nullptr;
-    QList<QRadioButton*> tempFolder_;
-    QList<QRadioButton*> singleSeamPlot_;
+    QList<QAbstractButton*> tempFolder_;
+    QList<QAbstractButton*> singleSeamPlot_;
 };
 
 }  // namespace vesk
