@@ -14,6 +14,7 @@ const std::vector<CommandEntry>& MainCommandMap() {
         {C::FilePrint, "&File", "&Print", "Ctrl+P", "document-print"},
         {C::PrintPreview, "&File", "Print Pre&view...", "", "print-preview"},
         {C::ViewSourceFiles, "&File", "&View Source Files...", "Ctrl+W", "text-browser"},
+        {C::Exit, "&File", "", "", ""},
         {C::Exit, "&File", "E&xit", "", "exit"},
         {C::EditDescription, "&Input", "Project &Description...", "", "description"},
         {C::EditGeometry, "&Input", "&Geometry and Previous Seam Parameters...", "", "geometry-inputs"},

@@ -46,8 +46,8 @@
 #include "project/data_folders.h"
 #include "project/file_association.h"
 #include "project/gui/project_description_dialog.h"
+#include "project/gui/recent_files_menu.h"
 #include "project/gui/settings_dialog.h"
-#include "project/recent_file_list.h"
 #include "project/settings_file.h"
 #include "project/startup.h"
 #include "retreat/gui/ondar_options_dialog.h"
@@ -166,27 +166,21 @@ void MainWindow::buildActions() {
         }
         QMenu* menu = menuFor(entry.Menu);
         if (entry.Caption.isEmpty()) {
-            menu->addSeparator();
+            QAction* separator = menu->addSeparator();
+            // The recent files stand between View Source Files and Exit.
+            if (entry.Id == Command::Exit) {
+                recentFiles_ = new RecentFilesMenu(menu, separator, this);
+                connect(recentFiles_, &RecentFilesMenu::recentFileChosen, this, [this](int index) {
+                    OpenRecentFileCommand(workspace_, index, hooks());
+                    refresh();
+                });
+            }
             continue;
         }
         QAction* a = menu->addAction(entry.Caption);
         if (!entry.Icon.isEmpty()) a->setIcon(toolbarIcon(entry.Icon));
         if (!entry.Shortcut.isEmpty()) a->setShortcut(QKeySequence(entry.Shortcut));
         actions_.insert(entry.Id, a);
-        // The recent files stand between View Source Files and Exit.
-        if (entry.Id == Command::ViewSourceFiles) {
-            fileMenu_ = menu;
-            recentSeparator_ = menu->addSeparator();
-            for (int i = 0; i < RecentFiles::MaxEntries; ++i) {
-                QAction* recent = menu->addAction(QString());
-                connect(recent, &QAction::triggered, this, [this, i] {
-                    OpenRecentFileCommand(workspace_, i, hooks());
-                    refresh();
-                });
-                recentActions_.append(recent);
-            }
-            menu->addSeparator();
-        }
     }
     for (auto it = actions_.begin(); it != actions_.end(); ++it) {
         const Command id = it.key();
@@ -246,7 +240,8 @@ void MainWindow::bindCommands() {
     setHandler(C::Settings, [this] { editSettings(); });
     setHandler(C::VeskOptions, [this] {
         VeskOptionsDialog dialog(workspace_, this);
-        connect(&dialog, &VeskOptionsDialog::fileAssociationRequested, this, [this] { createFileAssociation(); });
+        connect(&dialog, &VeskOptionsDialog::fileAssociationRequested, this,
+                [this] { createFileAssociation(); });
         dialog.exec();
         refresh();
     });
@@ -319,7 +314,7 @@ void MainWindow::startUp(const std::string& commandLine, bool interactive) {
 
 void MainWindow::refresh() {
     refreshCaption();
-    refreshRecentFiles();
+    recentFiles_->rebuild(workspace_);
     refreshHistory();
     layoutPicture_->setProject(workspace_.VeskInput, workspace_.Header.UnitSystem,
                                QString::fromStdString(workspace_.Header.ProjectTitle));
@@ -331,20 +326,6 @@ void MainWindow::refreshCaption() {
 
 void MainWindow::refreshHistory() {
     history_->refresh();
-}
-
-void MainWindow::refreshRecentFiles() {
-    const RecentFiles& recent = workspace_.Recent;
-    bool any = false;
-    for (int i = 0; i < recentActions_.size(); ++i) {
-        const RecentFileEntry& e = recent.Entries[static_cast<size_t>(i)];
-        const bool shown = i < recent.Count && !e.ShortName.empty();
-        recentActions_[i]->setText(
-            QString("&%1 %2").arg(i + 1).arg(QString::fromStdString(RecentFileCaption(workspace_, i))));
-        recentActions_[i]->setVisible(shown);
-        any = any || shown;
-    }
-    recentSeparator_->setVisible(any);
 }
 
 void MainWindow::setBusy(bool busy) {
@@ -473,7 +454,8 @@ void MainWindow::editMethod(int activeMiningMode, bool fromGeometryDialog) {
         connect(&dialog, &OndarParametersDialog::projectModified, this, [this] { refresh(); });
         connect(&dialog, &OndarParametersDialog::solverOutputRequested, this,
                 [this, &dialog] { showSolverOutput(&dialog); });
-        connect(&dialog, &OndarParametersDialog::layoutViewRequested, this, [this] { sayNotYet("The layout drawing"); });
+        connect(&dialog, &OndarParametersDialog::layoutViewRequested, this,
+                [this] { sayNotYet("The layout drawing"); });
         connect(&dialog, &OndarParametersDialog::resultsWindowOpened, this,
                 [this](OndarResultsWindow* results) { connectResultsWindow(results); });
         dialog.exec();
@@ -484,7 +466,8 @@ void MainWindow::editMethod(int activeMiningMode, bool fromGeometryDialog) {
         connect(&dialog, &KavoInputDialog::projectModified, this, [this] { refresh(); });
         connect(&dialog, &KavoInputDialog::solverOutputRequested, this,
                 [this, &dialog] { showSolverOutput(&dialog); });
-        connect(&dialog, &KavoInputDialog::layoutPlotRequested, this, [this] { sayNotYet("The layout plot window"); });
+        connect(&dialog, &KavoInputDialog::layoutPlotRequested, this,
+                [this] { sayNotYet("The layout plot window"); });
         connect(&dialog, &KavoInputDialog::resultsShown, this,
                 [this](QWidget* results) { connectResultsWindow(results); });
         dialog.exec();
@@ -493,9 +476,9 @@ void MainWindow::editMethod(int activeMiningMode, bool fromGeometryDialog) {
 }
 
 void MainWindow::createFileAssociation() {
-    const FileAssociationPlan plan =
-        PlanFileAssociation(UserDataHome(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")),
-                            QCoreApplication::applicationFilePath().toStdString(), workspace_.Options.FileExtension);
+    const FileAssociationPlan plan = PlanFileAssociation(
+        UserDataHome(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")),
+        QCoreApplication::applicationFilePath().toStdString(), workspace_.Options.FileExtension);
     bool ok = false;
     const std::string report = ApplyFileAssociation(plan, SpawnTool, ok);
     ShowMessage(workspace_.messenger(), report, MessageButtons::Ok,

@@ -20,6 +20,7 @@ namespace vesk {
 class HistoryWindow;
 class ProgressBox;
 class ProjectLayoutView;
+class RecentFilesMenu;
 class ReportPrintCommands;
 
 // The main window: the command map's menus and toolbar over the core's
@@ -69,7 +70,6 @@ private:
     void bindCommands();
     void refreshCaption();
     void refreshHistory();
-    void refreshRecentFiles();
     void setBusy(bool busy);
     void openWithDialog();
     void showResults();
@@ -99,9 +99,7 @@ private:
     std::string lastBrowseFolder_;  // the text browser's folder, kept while the program runs
     ProjectLayoutView* layoutPicture_ = nullptr;
     QLabel* versionLabel_ = nullptr;
-    QMenu* fileMenu_ = nullptr;
-    QAction* recentSeparator_ = nullptr;
-    QList<QAction*> recentActions_;
+    RecentFilesMenu* recentFiles_ = nullptr;
 };
 
 }  // namespace vesk

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTimer>
 #include <cstdlib>
 #include <filesystem>
@@ -99,6 +101,11 @@ TEST_F(StartUpTest, OpenSaveAsAndReopenThroughTheFileDialogs) {
     AnswerFileDialog(QString::fromStdString(Example("Longwall_Gob_Over.VSK")));
     window->action(Command::FileOpen)->trigger();
     EXPECT_TRUE(window->windowTitle().endsWith("Longwall_Gob_Over.VSK"));
+    // The opened file stands among the recent files of the File menu.
+    QStringList fileMenu;
+    for (QAction* a : window->menuBar()->actions().first()->menu()->actions()) fileMenu << a->text();
+    EXPECT_TRUE(fileMenu.contains(QString::fromStdString(Example("Longwall_Gob_Over.VSK"))))
+        << fileMenu.join('|').toStdString();
 
     window->workspace().Header.ProjectTitle = "Renamed gate road";
     window->workspace().State.ProjectSaved = ByteFalse;
