@@ -26,7 +26,6 @@
 #include "analysis/parameter_sweep.h"
 #include "app/about_dialog.h"
 #include "app/disclaimer_dialog.h"
-#include "app/project_layout_view.h"
 #include "app/update_reminder_dialog.h"
 #include "base/font_choice.h"
 #include "base/gui/help_window.h"
@@ -39,6 +38,7 @@
 #include "graphs/graph_kinds.h"
 #include "graphs/gui/graph_window.h"
 #include "interaction/gui/geometry_dialog.h"
+#include "interaction/gui/layout_sketch_widget.h"
 #include "interaction/gui/vesk_options_dialog.h"
 #include "longwall/gui/kavo_input_dialog.h"
 #include "longwall/gui/kavo_options_dialog.h"
@@ -115,7 +115,10 @@ void MainWindow::buildCentralArea() {
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(4, 4, 4, 0);
-    layoutPicture_ = new ProjectLayoutView(central);
+    // The layout picture keeps its own copy of the values it draws, so that
+    // painting never reads the workspace while a calculation runs.
+    layoutPicture_ = new LayoutSketchWidget(central);
+    layoutPicture_->setObjectName("layoutPicture");
     progress_ = new ProgressBox(central);
     progress_->setObjectName("progressBox");
     progress_->hide();
@@ -316,8 +319,7 @@ void MainWindow::refresh() {
     refreshCaption();
     recentFiles_->rebuild(workspace_);
     refreshHistory();
-    layoutPicture_->setProject(workspace_.VeskInput, workspace_.Header.UnitSystem,
-                               QString::fromStdString(workspace_.Header.ProjectTitle));
+    layoutPicture_->setSketch(workspace_.VeskInput, workspace_.Header.UnitSystem);
 }
 
 void MainWindow::refreshCaption() {

@@ -19,7 +19,7 @@ namespace vesk {
 
 class HistoryWindow;
 class ProgressBox;
-class ProjectLayoutView;
+class LayoutSketchWidget;
 class RecentFilesMenu;
 class ReportPrintCommands;
 
@@ -97,7 +97,7 @@ private:
     std::unique_ptr<ReportPrintCommands> printCommands_;
     bool interactive_ = true;
     std::string lastBrowseFolder_;  // the text browser's folder, kept while the program runs
-    ProjectLayoutView* layoutPicture_ = nullptr;
+    LayoutSketchWidget* layoutPicture_ = nullptr;
     QLabel* versionLabel_ = nullptr;
     RecentFilesMenu* recentFiles_ = nullptr;
 };
