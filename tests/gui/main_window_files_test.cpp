@@ -22,8 +22,7 @@ namespace {
 class StartUpTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        setenv("HOME", home_.path().c_str(), 1);
-        setenv("XDG_CONFIG_HOME", (home_.path() / ".config").c_str(), 1);
+        test::UseHomeFolder(home_.path());
         unsetenv("XDG_DOCUMENTS_DIR");
         test::EnsureOffscreenApplication();
     }

@@ -38,8 +38,7 @@ class GuiTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         static test::TempDir home;
-        setenv("HOME", home.path().c_str(), 1);
-        setenv("XDG_CONFIG_HOME", (home.path() / ".config").c_str(), 1);
+        test::UseHomeFolder(home.path());
         test::EnsureOffscreenApplication();
     }
     static std::string Example(const char* name) { return (test::ExamplesDir() / name).string(); }

@@ -1,6 +1,7 @@
 #pragma once
 #include <QApplication>
 #include <cstdlib>
+#include <filesystem>
 
 namespace vesk::test {
 
@@ -11,6 +12,13 @@ inline void EnsureOffscreenApplication() {
     static char name[] = "test_gui";
     static char* argv[] = {name, nullptr};
     if (!QApplication::instance()) new QApplication(argc, argv);
+}
+
+// Points the program's data folder and settings file into `home` (they live
+// under the home folder and its configuration folder).
+inline void UseHomeFolder(const std::filesystem::path& home) {
+    setenv("HOME", home.c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (home / ".config").c_str(), 1);
 }
 
 }  // namespace vesk::test
