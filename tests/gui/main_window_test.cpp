@@ -14,6 +14,7 @@
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 #include <cstdlib>
+#include <stdexcept>
 #include <thread>
 
 #include "analysis/gui/calculation_runner.h"
@@ -96,12 +97,19 @@ TEST_F(GuiTest, QuestionsFromAWorkerRunAreAnsweredOnTheUiThread) {
         askedOn = std::this_thread::get_id();
         return true;
     });
-    ws.Ui = before;
     EXPECT_TRUE(ok);
     EXPECT_EQ(answer, MessageAnswer::No);
     EXPECT_NE(askedOn, std::this_thread::get_id());
     ASSERT_EQ(screen.messages.size(), 1u);
     EXPECT_EQ(screen.messages[0].prompt, "Continue?");
+
+    // An exception that escapes the work ends the run with a message, not
+    // silently and not with the program.
+    EXPECT_FALSE(CalculationRunner::run(
+        ws, &window, nullptr, [](Workspace&) -> bool { throw std::runtime_error("out of memory"); }));
+    ASSERT_EQ(screen.messages.size(), 2u);
+    EXPECT_EQ(screen.messages[1].prompt, "Error occurred: out of memory. Procedure Terminated");
+    ws.Ui = before;
 }
 
 TEST_F(GuiTest, EveryCommandReachesItsHandlerOrSaysWhyNot) {

@@ -6,9 +6,11 @@
 #include <QScrollBar>
 #include <QThread>
 #include <QWidget>
+#include <exception>
 #include <string>
 
 #include "analysis/workspace.h"
+#include "base/messages.h"
 
 namespace vesk {
 
@@ -79,14 +81,17 @@ bool CalculationRunner::run(Workspace& ws, QWidget* owner, QPlainTextEdit* progr
     ws.Ui = &worker;
 
     bool result = false;
+    std::string failure;
     QEventLoop loop;
     QThread* thread = QThread::create([&] {
+        // The driver traps the core's run-time errors itself; anything else
+        // must not take the program down with the worker, nor pass unseen.
         try {
             result = work(ws);
+        } catch (const std::exception& e) {
+            failure = e.what();
         } catch (...) {
-            // The driver traps the core's run-time errors itself; anything
-            // else must not take the program down with the worker.
-            result = false;
+            failure = "unknown error";
         }
     });
     QObject::connect(thread, &QThread::finished, &loop, &QEventLoop::quit);
@@ -98,6 +103,10 @@ bool CalculationRunner::run(Workspace& ws, QWidget* owner, QPlainTextEdit* progr
     QCoreApplication::sendPostedEvents();
 
     ws.Ui = screen;
+    if (!failure.empty()) {
+        ShowMessage(ws.messenger(), "Error occurred: " + failure + ". Procedure Terminated",
+                    MessageButtons::Ok, MessageIcon::Error);
+    }
     if (!disabled.isNull() && wasEnabled) disabled->setEnabled(true);
     self.running_ = false;
     emit self.busyChanged(false);
