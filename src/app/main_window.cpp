@@ -280,6 +280,12 @@ void MainWindow::applySettings() {
     const Settings& o = workspace_.Options;
     history_->attachMenuItems(action(Command::ClearHistory), action(Command::CloseHistory),
                               action(Command::CopyHistory), o.DisplayHistoryWin != 0);
+    // These items are disabled by a setting, not for want of a window.
+    for (Command id : {Command::ClearHistory, Command::CloseHistory, Command::CopyHistory}) {
+        action(id)->setToolTip(o.DisplayHistoryWin != 0
+                                   ? action(id)->text().remove('&')
+                                   : QString("Switch the history window on in Utilities, Settings"));
+    }
     // A settings file from another desktop may name a font this one lacks:
     // the history then shows in the default font rather than stopping the
     // start-up with a message.

@@ -119,10 +119,7 @@ TEST_F(GuiTest, EveryCommandReachesItsHandlerOrSaysWhyNot) {
         if (entry.Caption.isEmpty()) continue;
         QAction* a = window.action(entry.Id);
         ASSERT_NE(a, nullptr) << entry.Caption.toStdString();
-        if (!a->isEnabled() && entry.Id != Command::ClearHistory && entry.Id != Command::CloseHistory &&
-            entry.Id != Command::CopyHistory) {
-            EXPECT_FALSE(a->toolTip().isEmpty()) << entry.Caption.toStdString();
-        }
+        if (!a->isEnabled()) EXPECT_FALSE(a->toolTip().isEmpty()) << entry.Caption.toStdString();
     }
     QStringList buttons;
     for (QToolBar* bar : window.findChildren<QToolBar*>())
