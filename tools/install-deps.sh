@@ -2,7 +2,7 @@
 # Installs the Debian packages Vesk needs (only those missing) and the comma
 # locale the tests use.
 set -euo pipefail
-packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-charts-dev libqt6charts6-dev libqt6svg6 libgl1-mesa-dev
+packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-charts-dev libqt6charts6-dev libqt6svg6 qt6-svg-dev libgl1-mesa-dev
           libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libxlsxwriter-dev
           xvfb x11-apps imagemagick poppler-utils locales dpkg-dev)
 missing=()
