@@ -1,0 +1,121 @@
+#include "base/gui/picture_output.h"
+
+#include <QBuffer>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QImage>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+#include <algorithm>
+
+namespace vesk {
+namespace {
+
+// Maps the picture's logical rectangle into `area`, centred, proportions kept.
+void FitInto(QPainter& painter, const QRectF& area, QSize logicalSize) {
+    const qreal scale = std::min(area.width() / logicalSize.width(), area.height() / logicalSize.height());
+    painter.translate(area.x() + (area.width() - logicalSize.width() * scale) / 2,
+                      area.y() + (area.height() - logicalSize.height() * scale) / 2);
+    painter.scale(scale, scale);
+}
+
+QByteArray BitmapBytes(QSize logicalSize, const PicturePainter& paint, qreal pixelRatio, const char* format) {
+    QImage image(logicalSize * pixelRatio, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(pixelRatio, pixelRatio);
+        paint(painter, QRectF(QPointF(0, 0), logicalSize));
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+QByteArray SvgBytes(QSize logicalSize, const PicturePainter& paint) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    QSvgGenerator svg;
+    svg.setOutputDevice(&buffer);
+    svg.setSize(logicalSize);
+    svg.setViewBox(QRect(QPoint(0, 0), logicalSize));
+    svg.setTitle("Vesk");
+    QPainter painter(&svg);
+    paint(painter, QRectF(QPointF(0, 0), logicalSize));
+    painter.end();
+    return bytes;
+}
+
+QByteArray PdfBytes(QSize logicalSize, const PicturePainter& paint) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&buffer);
+    pdf.setTitle("Vesk");
+    // One page of the picture's proportions, a logical unit taken as a point.
+    pdf.setPageSize(QPageSize(QSizeF(logicalSize), QPageSize::Point));
+    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+    QPainter painter(&pdf);
+    painter.setRenderHint(QPainter::Antialiasing);
+    FitInto(painter, QRectF(painter.viewport()), logicalSize);
+    paint(painter, QRectF(QPointF(0, 0), logicalSize));
+    painter.end();
+    return bytes;
+}
+
+}  // namespace
+
+bool SavePicture(const QString& path, QSize logicalSize, const PicturePainter& paint, QString& error,
+                 qreal pixelRatio) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    QByteArray bytes;
+    if (suffix == "svg") {
+        bytes = SvgBytes(logicalSize, paint);
+    } else if (suffix == "pdf") {
+        bytes = PdfBytes(logicalSize, paint);
+    } else if (suffix == "png" || suffix == "bmp") {
+        bytes = BitmapBytes(logicalSize, paint, pixelRatio, suffix == "png" ? "PNG" : "BMP");
+    } else {
+        error = "Unknown picture type: " + path;
+        return false;
+    }
+    QSaveFile file(path);
+    if (bytes.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() ||
+        !file.commit()) {
+        error = "Cannot write " + path + (file.errorString().isEmpty() ? "" : ": " + file.errorString());
+        return false;
+    }
+    return true;
+}
+
+QString AskPictureFileName(QWidget* parent, const QString& folder, const QString& baseName) {
+    QString selected;
+    QString path = QFileDialog::getSaveFileName(
+        parent, "Save Picture", folder + "/" + baseName + ".png",
+        "PNG image (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)", &selected);
+    if (path.isEmpty()) return {};
+    if (QFileInfo(path).suffix().isEmpty()) {
+        path += selected.startsWith("SVG") ? ".svg" : selected.startsWith("PDF") ? ".pdf" : ".png";
+    }
+    return path;
+}
+
+bool PrintPicture(QPrinter& printer, QSize logicalSize, const PicturePainter& paint) {
+    QPainter painter;
+    if (!painter.begin(&printer)) return false;
+    painter.setRenderHint(QPainter::Antialiasing);
+    // The painter's origin is the printable area's top-left corner.
+    const QRect area = printer.pageLayout().paintRectPixels(printer.resolution());
+    FitInto(painter, QRectF(0, 0, area.width(), area.height()), logicalSize);
+    paint(painter, QRectF(QPointF(0, 0), logicalSize));
+    return painter.end();
+}
+
+}  // namespace vesk
