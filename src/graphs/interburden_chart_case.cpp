@@ -41,15 +41,16 @@ InterburdenChartCase MakeInterburdenChartCase(const InterburdenChartInputs& inpu
         const float storedStress = inputs.AllowableStress[bound + 1];
         chart.Interburden[bound] = storedInterburden / lengthDivisor;
         chart.Stress[bound] = storedStress / stressDivisor;
-        chart.InterburdenTexts[bound] =
-            (metric ? FormatNumber(chart.Interburden[bound], pattern) : FormatNumber(storedInterburden, pattern)) +
-            lengthSuffix;
+        chart.InterburdenTexts[bound] = (metric ? FormatNumber(chart.Interburden[bound], pattern)
+                                                : FormatNumber(storedInterburden, pattern)) +
+                                        lengthSuffix;
         chart.StressTexts[bound] =
             (metric ? FormatNumber(chart.Stress[bound], pattern) : FormatNumber(storedStress, pattern)) +
             stressSuffix;
     }
     chart.TotalStress = inputs.TotalStress / stressDivisor;
-    chart.MarkerOffset = InterburdenMarkerOffset(chart.TotalStress, chart.Stress[0], chart.Stress[1], zoneWidth);
+    chart.MarkerOffset =
+        InterburdenMarkerOffset(chart.TotalStress, chart.Stress[0], chart.Stress[1], zoneWidth);
     return chart;
 }
 

@@ -20,7 +20,9 @@ int DigitCount(int value) {
 
 }  // namespace
 
-GridElementRange FullGridRange(int elementCount) { return {1, elementCount}; }
+GridElementRange FullGridRange(int elementCount) {
+    return {1, elementCount};
+}
 
 GridElementRange DetailGridRange(int criticalElement, int elementCount) {
     // A critical element of 1 would start the range at element 0, which the

@@ -20,14 +20,14 @@ TEST(InterburdenMarkerTest, PlacesTheStressOnTheThreeZoneScale) {
         double offset;
     };
     const Row rows[] = {
-        {1000, Q},          // on the first bound: first zone boundary
-        {1400, 2 * Q},      // on the second bound: second boundary
-        {1200, 1.5 * Q},    // middle of the yellow zone
-        {1800, 3 * Q},      // one interval above: right end of the bar
-        {2000, 3.5 * Q},    // beyond the bar
-        {800, 0.5 * Q},     // middle of the green zone
-        {600, 0},           // one interval below: left end of the bar
-        {500, -0.25 * Q},   // below S1 - (S2 - S1): left of the bar
+        {1000, Q},         // on the first bound: first zone boundary
+        {1400, 2 * Q},     // on the second bound: second boundary
+        {1200, 1.5 * Q},   // middle of the yellow zone
+        {1800, 3 * Q},     // one interval above: right end of the bar
+        {2000, 3.5 * Q},   // beyond the bar
+        {800, 0.5 * Q},    // middle of the green zone
+        {600, 0},          // one interval below: left end of the bar
+        {500, -0.25 * Q},  // below S1 - (S2 - S1): left of the bar
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.stress);
@@ -40,7 +40,8 @@ TEST(InterburdenMarkerTest, PlacesTheStressOnTheThreeZoneScale) {
 TEST(InterburdenMarkerTest, EqualBoundsLeaveNoMarker) {
     EXPECT_FALSE(InterburdenMarkerOffset(1000, 1000, 1000, Q).has_value());
     EXPECT_FALSE(InterburdenMarkerOffset(900, 1000, 1000, Q).has_value());
-    EXPECT_FALSE(InterburdenMarkerOffset(std::numeric_limits<double>::quiet_NaN(), 1000, 1400, Q).has_value());
+    EXPECT_FALSE(
+        InterburdenMarkerOffset(std::numeric_limits<double>::quiet_NaN(), 1000, 1400, Q).has_value());
 }
 
 TEST(InterburdenChartCaseTest, EnglishValuesAsStoredMetricInMetresAndMegapascals) {
@@ -75,11 +76,11 @@ TEST(ModelGridLayoutTest, DetailRangeRoundsHalvesToEvenAndStopsAtTheLastElement)
         int edgeColumn;
     };
     const Row rows[] = {
-        {40, 120, {20, 60}, 20},    // element 40 in column 20
+        {40, 120, {20, 60}, 20},      // element 40 in column 20
         {200, 250, {100, 250}, 100},  // 300 cut to the element count
-        {41, 120, {20, 62}, 21},    // 20.5 -> 20, 61.5 -> 62; the edge stays on element 41
-        {43, 120, {22, 64}, 21},    // 21.5 -> 22, 64.5 -> 64
-        {1, 120, {1, 2}, 0},        // never element 0
+        {41, 120, {20, 62}, 21},      // 20.5 -> 20, 61.5 -> 62; the edge stays on element 41
+        {43, 120, {22, 64}, 21},      // 21.5 -> 22, 64.5 -> 64
+        {1, 120, {1, 2}, 0},          // never element 0
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.critical);
@@ -96,8 +97,8 @@ TEST(ModelGridLayoutTest, ColumnWidthCountsTheDigitsOfTheLastElement) {
     EXPECT_EQ(DoCalcColWidth(FullGridRange(120), 12), 540);  // 15 x 3 x 12
     EXPECT_EQ(DoCalcColWidth(FullGridRange(3000), 6), 360);
     EXPECT_EQ(DoCalcColWidth({20, 60}, 6), 180);
-    EXPECT_EQ(DoCalcColWidth({1, 10}, 6), 180);       // ten columns: two digits
-    EXPECT_EQ(DoCalcColWidth({995, 1000}, 6), 180);   // few columns: two digits whatever the element
+    EXPECT_EQ(DoCalcColWidth({1, 10}, 6), 180);      // ten columns: two digits
+    EXPECT_EQ(DoCalcColWidth({995, 1000}, 6), 180);  // few columns: two digits whatever the element
     EXPECT_EQ(DoCalcColWidth(FullGridRange(120), 1), 4);
 }
 
