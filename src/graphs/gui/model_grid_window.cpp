@@ -96,8 +96,11 @@ ModelGridWindow::ModelGridWindow(Workspace& ws, QWidget* parent) : QWidget(paren
     QFont font = grid_->font();
     font.setPointSize(fontSize_);
     grid_->setFont(font);
-    resize(900, 420);
     fillGrid(FullGridRange(ws_.Model.ElementCount));
+    // High enough for every row at the start font size, the controls below.
+    const int rowsHeight = ModelGridRowCount * grid_->verticalHeader()->defaultSectionSize() +
+                           2 * grid_->frameWidth() + grid_->horizontalScrollBar()->sizeHint().height() + 2;
+    resize(900, GridTop + rowsHeight + Pixels(700));
 }
 
 ModelGridWindow::~ModelGridWindow() = default;
