@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -163,6 +165,16 @@ TEST_F(GridAndChartTest, CellsTakeTheColoursOfTheirCodes) {
     EXPECT_EQ(a.data(Qt::BackgroundRole).value<QBrush>().color(), QColor(10, 20, 30));
 }
 
+TEST_F(GridAndChartTest, GridFollowsTheWindowSize) {
+    SyntheticModel();
+    ModelGridWindow window(ws);
+    window.resize(600, 500);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    // 700 twips below the grid for the controls, 300 right of it.
+    EXPECT_EQ(window.grid()->geometry(), QRect(8, 8, 600 - 8 - 20, 500 - 8 - 47));
+}
+
 TEST_F(GridAndChartTest, ZoomSetsFontSizeAndColumnWidth) {
     SyntheticModel();
     ModelGridWindow window(ws);
@@ -298,6 +310,19 @@ TEST_F(GridAndChartTest, SaveWritesPlotBmpBesideTheSettingsFile) {
     EXPECT_GE(saved.width(), chart.picture().logicalSize().width());
     ASSERT_FALSE(ui.messages.empty());
     EXPECT_EQ(ui.messages.back().prompt, "File saved to " + expected.string());
+
+    // Copy puts the same picture on the clipboard; Print draws it on a page.
+    chart.copyToClipboard();
+    EXPECT_EQ(
+        QApplication::clipboard()->image().size(),
+        chart.picture().logicalSize() * std::max<qreal>(1, chart.devicePixelRatioF()));  // sharp on HiDPI
+    const QString pdf =
+        QString::fromStdString((std::filesystem::path(data_.path()) / "printed.pdf").string());
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    chart.print(printer);
+    EXPECT_GT(std::filesystem::file_size(pdf.toStdString()), 0u);
 
     QString error;
     const QString svg = QString::fromStdString((std::filesystem::path(data_.path()) / "plot.svg").string());
