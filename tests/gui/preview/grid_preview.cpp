@@ -1,10 +1,12 @@
 // A look at the critical-interburden chart, the model grid and the grid
 // colour dialog under a display, for screenshots:
 //   grid_preview PROJECT.VSK chart | placed | grid | detail | colors | synthetic [--zoom N] [--scroll N]
+//   grid_preview PROJECT.VSK files FOLDER   (the chart saved as PNG, SVG, PDF and printed to a PDF)
 // The project is calculated first; "synthetic" shows a grid of 3000 elements
 // instead. The window stays open for --quit-after MS milliseconds (default 4000).
 #include <QApplication>
 #include <QLabel>
+#include <QPrinter>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -70,6 +72,18 @@ int main(int argc, char** argv) {
     }
     QTimer::singleShot(Option(args, "--quit-after", 4000), &app, &QApplication::quit);
 
+    if (what == "files" && args.size() > 3) {
+        vesk::CriticalInterburdenChart chart(ws);
+        QString error;
+        for (const char* suffix : {"png", "svg", "pdf"})
+            if (!chart.saveAs(args[3] + "/chart." + suffix, error))
+                std::fprintf(stderr, "%s\n", qPrintable(error));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(args[3] + "/printed.pdf");
+        chart.print(printer);
+        return 0;
+    }
     if (what == "chart" || what == "placed") {
         auto* chart = new vesk::CriticalInterburdenChart(ws);
         chart->show();
