@@ -36,7 +36,10 @@
 #include "base/gui/toolbar_icons.h"
 #include "base/messages.h"
 #include "graphs/graph_kinds.h"
+#include "graphs/gui/critical_interburden_chart.h"
 #include "graphs/gui/graph_window.h"
+#include "graphs/gui/grid_colors_dialog.h"
+#include "graphs/gui/model_grid_window.h"
 #include "interaction/gui/geometry_dialog.h"
 #include "interaction/gui/layout_sketch_widget.h"
 #include "interaction/gui/vesk_options_dialog.h"
@@ -248,6 +251,10 @@ void MainWindow::bindCommands() {
         dialog.exec();
         refresh();
     });
+    setHandler(C::GridColors, [this] {
+        GridColorsDialog(workspace_, this).exec();
+        refreshHistory();
+    });
     setHandler(C::CreateFileAssociation, [this] { createFileAssociation(); });
     setHandler(C::KavoOptions, [this] {
         KavoOptionsDialog(workspace_, this).exec();
@@ -403,21 +410,34 @@ void MainWindow::connectResultsWindow(QWidget* results) {
         refreshHistory();
         (new GraphWindow(workspace_, results))->show();
     };
+    auto openGrid = [this, results] {
+        (new ModelGridWindow(workspace_, results))->show();
+        refreshHistory();
+    };
+    auto openChart = [this, results] {
+        auto* chart = new CriticalInterburdenChart(workspace_, results);
+        chart->show();
+        CriticalInterburdenChart::PlaceBelow(*results, *chart);
+    };
     if (auto* kavo = qobject_cast<KavoResultsWindow*>(results)) {
         connect(kavo, &KavoResultsWindow::graphReady, this, openGraph);
         connect(kavo, &KavoResultsWindow::solverOutputRequested, this,
                 [this, kavo] { showSolverOutput(kavo); });
+        connect(kavo, &KavoResultsWindow::gridRequested, this, openGrid);
+        connect(kavo, &KavoResultsWindow::resultsChartRequested, this, openChart);
     } else if (auto* ondar = qobject_cast<OndarResultsWindow*>(results)) {
         connect(ondar, &OndarResultsWindow::graphRequested, this, openGraph);
         connect(ondar, &OndarResultsWindow::solverOutputRequested, this,
                 [this, ondar] { showSolverOutput(ondar); });
+        connect(ondar, &OndarResultsWindow::viewGridRequested, this, openGrid);
+        connect(ondar, &OndarResultsWindow::viewResultsRequested, this, openChart);
     }
     connect(results, &QObject::destroyed, history_, &HistoryWindow::refresh);
-    // The layout plots, the model grid and the critical-interburden chart are
-    // not part of this version: their buttons say so instead of doing nothing.
+    // The layout plots are not part of this version: their buttons say so
+    // instead of doing nothing.
     for (QPushButton* button : results->findChildren<QPushButton*>()) {
         const QString caption = button->text().remove('&');
-        if (caption == "View Plots" || caption == "View Grid" || caption == "View Results") {
+        if (caption == "View Plots") {
             button->setEnabled(false);
             button->setToolTip(kNotYet);
         }
