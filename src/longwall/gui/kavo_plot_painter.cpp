@@ -25,6 +25,7 @@ constexpr double KpaPerPsi = 6894.757293 / 1000;
 // them with the drawing instead of taking points at the device's resolution.
 constexpr int TextPixels = 12;
 constexpr int LabelPixels = TextPixels * 3 / 2;  // the labels are 1.5 times the text
+constexpr int MinimumLabelPixels = 8;
 
 QString Formatted(double value, const char* pattern) {
     return QString::fromStdString(FormatNumber(value, pattern));
@@ -229,11 +230,6 @@ void KavoPlotPainter::paintDimensions(QPainter& painter, const QTransform& toAre
 }
 
 void KavoPlotPainter::paintLabels(QPainter& painter, const QTransform& toArea) const {
-    QFont label("Arial");
-    label.setStyleHint(QFont::SansSerif);
-    label.setPixelSize(LabelPixels);
-    painter.setFont(label);
-    const QFontMetricsF metrics(label);
     for (int i = 1; i <= layout_.Columns; ++i) {
         const KavoPillarOutline& pillar = layout_.Pillars[4][static_cast<size_t>(i)];
         const Column c = column(i);
@@ -241,8 +237,19 @@ void KavoPlotPainter::paintLabels(QPainter& painter, const QTransform& toArea) c
         // Mid-height of the (possibly sheared) pillar where the label starts.
         const double bottom = layout_.MarginY + 3 * c.pitch + entryWidth_ + (x - layout_.MarginX) * c.rise;
         const QPointF start = toArea.map(QPointF(x, bottom + (c.pitch - entryWidth_) / 2));
-        painter.drawText(QPointF(start.x(), start.y() + (metrics.ascent() - metrics.descent()) / 2),
-                         pillarLabel(i));
+        // A label wider than its pillar and most of the entry beside it
+        // would run into the next column: it is set smaller to fit.
+        const QString text = pillarLabel(i);
+        const double room = toArea.map(QPointF(pillar.Right + 0.8 * entryWidth_, 0)).x() - start.x();
+        QFont label("Arial");
+        label.setStyleHint(QFont::SansSerif);
+        label.setPixelSize(LabelPixels);
+        const double wide = QFontMetricsF(label).horizontalAdvance(text);
+        if (wide > room && room > 0)
+            label.setPixelSize(std::max(MinimumLabelPixels, static_cast<int>(LabelPixels * room / wide)));
+        painter.setFont(label);
+        const QFontMetricsF metrics(label);
+        painter.drawText(QPointF(start.x(), start.y() + (metrics.ascent() - metrics.descent()) / 2), text);
     }
 }
 

@@ -169,11 +169,15 @@ void KavoPlotWindow::print() {
     printer.setDocName("Vesk layout plot");
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() != QDialog::Accepted) return;
-    const PicturePainter paint = [this](QPainter& p, const QRectF& area) { paintPlot(p, area); };
-    while (!PrintPicture(printer, plotArea().size().toSize(), paint)) {
+    while (!printOn(printer)) {
         if (HandleError(ws_.messenger(), ErrorPrinter, ErrorDescription(ErrorPrinter)) != ErrorAction::Retry)
             return;
     }
+}
+
+bool KavoPlotWindow::printOn(QPrinter& printer) const {
+    const PicturePainter paint = [this](QPainter& p, const QRectF& area) { paintPlot(p, area); };
+    return PrintPicture(printer, plotArea().size().toSize(), paint);
 }
 
 void KavoPlotWindow::savePicture() {

@@ -7,6 +7,7 @@
 
 class QAction;
 class QMenuBar;
+class QPrinter;
 
 namespace vesk {
 
@@ -45,6 +46,9 @@ public:
     // printer, a saved picture, the clipboard use the same routine).
     QRectF plotArea() const;
     void paintPlot(QPainter& painter, const QRectF& area) const;
+    // "&Print" once the printer is chosen: the drawing on one page at the
+    // printer's resolution. False when the printer failed.
+    bool printOn(QPrinter& printer) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

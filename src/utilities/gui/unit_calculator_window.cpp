@@ -23,6 +23,7 @@ UnitCalculatorWindow::UnitCalculatorWindow(ProjectSession& session, QWidget* par
 
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName("SSTab1");
+    tabs_->setUsesScrollButtons(false);  // all five quantities in sight
     const auto& quantities = CalculatorTabs();
     pages_.resize(static_cast<int>(quantities.size()));
     for (int tab = 0; tab < pages_.size(); ++tab)
@@ -69,6 +70,8 @@ QWidget* UnitCalculatorWindow::buildPage(int tab) {
         result->setObjectName(QString("Result%1_%2").arg(tab).arg(unit));
         result->setReadOnly(true);
         result->setFocusPolicy(Qt::ClickFocus);
+        // Room for the longest general-format number.
+        result->setMinimumWidth(result->fontMetrics().horizontalAdvance("-0.000000000000000E-00") + 16);
         resultLayout->addRow(name, result);
         p.results.append(result);
     }
@@ -97,8 +100,10 @@ void UnitCalculatorWindow::recompute(int tab) {
     const int unit = std::max(p.unitGroup->checkedId(), 0);
     const std::vector<std::string> values =
         CalculatorResults(static_cast<size_t>(tab), static_cast<size_t>(unit), p.input->text().toStdString());
-    for (int i = 0; i < p.results.size() && i < static_cast<int>(values.size()); ++i)
+    for (int i = 0; i < p.results.size() && i < static_cast<int>(values.size()); ++i) {
         p.results[i]->setText(QString::fromStdString(values[static_cast<size_t>(i)]));
+        p.results[i]->setCursorPosition(0);
+    }
 }
 
 }  // namespace vesk

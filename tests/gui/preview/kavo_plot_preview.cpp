@@ -1,11 +1,12 @@
 // A look at the longwall plot window and the unit tools under a display, for
 // screenshots:
-//   kavo_plot_preview PROJECT.VSK dialog | results MODE | calculator TAB | conversion
+//   kavo_plot_preview PROJECT.VSK dialog | results MODE | calculator TAB | conversion [--print FILE.pdf]
 // "dialog" opens the plot from the input dialog's View, "results MODE" from
 // the results window after a run, with the labels of MODE (1..5). The window
 // stays open for --quit-after MS milliseconds (default 6000).
 #include <QApplication>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -25,11 +26,20 @@
 
 namespace {
 
+// --print FILE.pdf: the plot also goes through the print routine into a PDF.
+QString printFile;
+
 void ShowPlot(vesk::Workspace& ws, QWidget* owner, vesk::KavoPlotOwner from, int mode) {
     auto* plot = new vesk::KavoPlotWindow(ws, owner, from);
     if (mode > 1) plot->setMode(static_cast<vesk::KavoPlotMode>(mode));
     plot->show();
     plot->move(0, 0);
+    if (!printFile.isEmpty()) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(printFile);
+        plot->printOn(printer);
+    }
 }
 
 }  // namespace
@@ -41,6 +51,7 @@ int main(int argc, char** argv) {
     int quitAfter = 6000;
     if (const int at = args.indexOf("--quit-after"); at > 0 && at + 1 < args.size())
         quitAfter = args[at + 1].toInt();
+    if (const int at = args.indexOf("--print"); at > 0 && at + 1 < args.size()) printFile = args[at + 1];
 
     QTemporaryDir data;
     vesk::QtUserInterface ui;
