@@ -7,13 +7,13 @@ namespace vesk {
 KavoLayoutSketch::KavoLayoutSketch(QWidget* parent) : QWidget(parent) {
     setMinimumSize(160, 160);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    painter_.setEntryNumbers(true);
+    painter_.setSketchStyle(true);
 }
 
 void KavoLayoutSketch::setLayoutValues(float entryWidth, float crosscutSpacing, int entries,
                                        const std::array<float, 6>& entryCenters) {
     painter_ = KavoPlotPainter(entryWidth, crosscutSpacing, entries, entryCenters);
-    painter_.setEntryNumbers(true);
+    painter_.setSketchStyle(true);
     // The angles stay as they were given.
     painter_.setAngledCrosscuts(angles_, spacings_);
     update();

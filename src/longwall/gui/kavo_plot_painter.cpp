@@ -104,9 +104,22 @@ QVector<QPolygonF> KavoPlotPainter::pillarOutlines() const {
     return outlines;
 }
 
+QRectF KavoPlotPainter::drawingBounds() const {
+    QRectF pillars;
+    for (const QPolygonF& outline : pillarOutlines()) pillars = pillars.united(outline.boundingRect());
+    // The sketch: the pillars with the layout's margins around them (the one
+    // below holds the entry numbers).
+    if (sketchStyle_)
+        return pillars.adjusted(-layout_.MarginX - entryWidth_, -layout_.MarginY - entryWidth_,
+                                layout_.MarginX, layout_.MarginY);
+    // The plot: the square drawing; sheared columns that leave it keep a
+    // margin above for the caption and below for the entry spacings.
+    return QRectF(0, 0, layout_.Width, layout_.Height)
+        .united(pillars.adjusted(0, -layout_.MarginY, 0, layout_.MarginY));
+}
+
 QTransform KavoPlotPainter::layoutToArea(const QRectF& area) const {
-    QRectF bounds(0, 0, layout_.Width, layout_.Height);
-    for (const QPolygonF& outline : pillarOutlines()) bounds = bounds.united(outline.boundingRect());
+    const QRectF bounds = drawingBounds();
     if (bounds.width() <= 0 || bounds.height() <= 0 || area.isEmpty()) return {};
     const double scale = std::min(area.width() / bounds.width(), area.height() / bounds.height());
     QTransform transform;
@@ -168,13 +181,13 @@ void KavoPlotPainter::paint(QPainter& painter, const QRectF& area) const {
     text.setStyleHint(QFont::SansSerif);
     text.setPixelSize(TextPixels);
     painter.setFont(text);
-    if (entryNumbers_) paintEntryNumbers(painter, toArea);
+    if (sketchStyle_) paintEntryNumbers(painter, toArea);
     if (plotContent_) {
         paintDimensions(painter, toArea);
         paintLabels(painter, toArea);
         // The caption at the drawing's top-left corner, wrapped to its width.
         painter.setFont(text);
-        const QPointF corner = toArea.map(QPointF(10, layout_.Height));
+        const QPointF corner = toArea.map(QPointF(10, drawingBounds().bottom()));
         const QRectF box(corner, QPointF(area.right() - 4, area.bottom()));
         painter.drawText(box.adjusted(0, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
                          caption());
@@ -193,10 +206,14 @@ void KavoPlotPainter::paintDimensions(QPainter& painter, const QTransform& toAre
     };
     if (entryDimensions_) {
         // Entry centre to entry centre, half a crosscut spacing below the
-        // first row, with the distance centred above the line.
+        // first row, with the distance centred above the line. Columns
+        // sheared downwards take the line below their lowest corner.
+        double lowest = layout_.Pillars[1][1].Bottom;
+        for (const QPolygonF& outline : pillarOutlines())
+            lowest = std::min(lowest, outline.boundingRect().top());
         for (int i = 1; i <= layout_.Columns; ++i) {
             const KavoPillarOutline& pillar = layout_.Pillars[1][static_cast<size_t>(i)];
-            const double y = pillar.Bottom - crosscutSpacing_ / 2;
+            const double y = lowest - crosscutSpacing_ / 2;
             const QPointF from(pillar.Left - entryWidth_ / 2, y), to(pillar.Right + entryWidth_ / 2, y);
             painter.drawLine(toArea.map(QLineF(from, to)));
             drawTick(from, true);

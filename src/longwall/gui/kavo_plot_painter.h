@@ -52,15 +52,17 @@ public:
     // run's per-pillar values in report units; `unitSystem` the project's.
     void setPlotContent(KavoPlotMode mode, const Settings& options, int16_t unitSystem,
                         const KavoModelState& results);
-    // The sketch numbers the entries along the bottom instead.
-    void setEntryNumbers(bool on) { entryNumbers_ = on; }
+    // The sketch numbers the entries along the bottom instead, and fills its
+    // box with the pillars and their margins rather than the square drawing.
+    void setSketchStyle(bool on) { sketchStyle_ = on; }
 
     KavoPlotMode mode() const { return mode_; }
     const KavoLayoutGeometry& geometry() const { return layout_; }
     // Pillar outlines in layout units, row by row; empty for a zero extent.
     QVector<QPolygonF> pillarOutlines() const;
     // Layout units to `area`: the whole drawing (and any sheared pillar
-    // beyond it), centred, to scale, y upwards.
+    // beyond it), or in the sketch style the pillars with the layout's
+    // margins around them; centred, to scale, y upwards.
     QTransform layoutToArea(const QRectF& area) const;
 
     // Row-4 label of column `column` (1-based) and the caption, for the mode.
@@ -73,6 +75,7 @@ public:
 private:
     struct Column;
     Column column(int i) const;
+    QRectF drawingBounds() const;  // layout units, y upwards (bottom() is the top)
     void paintDimensions(QPainter& painter, const QTransform& toArea) const;
     void paintLabels(QPainter& painter, const QTransform& toArea) const;
     void paintEntryNumbers(QPainter& painter, const QTransform& toArea) const;
@@ -85,7 +88,7 @@ private:
     std::array<float, 6> spacings_{};
 
     bool plotContent_ = false;
-    bool entryNumbers_ = false;
+    bool sketchStyle_ = false;
     bool entryDimensions_ = false;
     bool crosscutDimensions_ = false;
     KavoPlotMode mode_ = KavoPlotMode::PillarDimensions;

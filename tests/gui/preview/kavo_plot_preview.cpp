@@ -1,6 +1,7 @@
 // A look at the longwall plot window and the unit tools under a display, for
 // screenshots:
-//   kavo_plot_preview PROJECT.VSK dialog | results MODE | calculator TAB | conversion [--print FILE.pdf]
+//   kavo_plot_preview PROJECT.VSK dialog | results MODE | calculator TAB | conversion
+//   [--print FILE.pdf] [--angle DEG]
 // "dialog" opens the plot from the input dialog's View, "results MODE" from
 // the results window after a run, with the labels of MODE (1..5). The window
 // stays open for --quit-after MS milliseconds (default 6000).
@@ -82,6 +83,13 @@ int main(int argc, char** argv) {
         conversion.show();
         conversion.move(0, 0);
         return app.exec();
+    }
+    // --angle A: the stored project's advanced geometry, every pillar's
+    // crosscuts at A degrees and 140 apart.
+    if (const int at = args.indexOf("--angle"); at > 0 && at + 1 < args.size()) {
+        ws.KavoInput.AdvancedGeometry = 1;
+        ws.KavoInput.PillarCrosscutAngle.fill(args[at + 1].toFloat());
+        ws.KavoInput.PillarCrosscutSpacing.fill(140);
     }
     vesk::KavoInputDialog dialog(ws, nullptr);
     dialog.show();
