@@ -27,7 +27,10 @@ constexpr int TextPixels = 12;
 constexpr int LabelPixels = TextPixels * 3 / 2;  // the labels are 1.5 times the text
 constexpr int MinimumLabelPixels = 8;
 
-QString Formatted(double value, const char* pattern) {
+// Single values (the pillar corners, the run's results) print at single
+// precision, as the program's number patterns do.
+template <typename Number>
+QString Formatted(Number value, const char* pattern) {
     return QString::fromStdString(FormatNumber(value, pattern));
 }
 
@@ -133,14 +136,18 @@ QString KavoPlotPainter::pillarLabel(int i) const {
     if (i < 1 || i > layout_.Columns) return {};
     if (mode_ == KavoPlotMode::PillarDimensions) {
         const KavoPillarOutline& pillar = layout_.Pillars[4][static_cast<size_t>(i)];
-        const double length = column(i).pitch - entryWidth_;
+        // A sheared pillar is as long as its column's crosscut spacing
+        // less the entry width.
+        const Column c = column(i);
+        const float length =
+            c.rise != 0 ? static_cast<float>(c.pitch - entryWidth_) : pillar.Top - pillar.Bottom;
         return Formatted(pillar.Right - pillar.Left, "#0") + "x" + Formatted(length, "#0");
     }
-    double value = values_[static_cast<size_t>(static_cast<int>(mode_) - 2)][static_cast<size_t>(i)];
+    const float value = values_[static_cast<size_t>(static_cast<int>(mode_) - 2)][static_cast<size_t>(i)];
     const bool strength =
         mode_ == KavoPlotMode::UnitPillarStrength || mode_ == KavoPlotMode::UnitPillarStrengthR;
     // A metric run keeps its strengths in psi; the plot shows kPa.
-    if (strength && unitSystem_ == Metric) value *= KpaPerPsi;
+    if (strength && unitSystem_ == Metric) return Formatted(value * KpaPerPsi, "###,###,##0");
     return Formatted(value, "###,###,##0");
 }
 
@@ -220,7 +227,8 @@ void KavoPlotPainter::paintDimensions(QPainter& painter, const QTransform& toAre
             drawTick(to, true);
             const QLineF onArea = toArea.map(QLineF(from, to));
             const QRectF box(onArea.p1().x(), onArea.p1().y() - textHeight - 1, onArea.dx(), textHeight);
-            painter.drawText(box, Qt::AlignHCenter | Qt::AlignBottom, Formatted(to.x() - from.x(), "#0"));
+            const float spacing = (pillar.Right + entryWidth_ / 2) - (pillar.Left - entryWidth_ / 2);
+            painter.drawText(box, Qt::AlignHCenter | Qt::AlignBottom, Formatted(spacing, "#0"));
         }
     }
     if (crosscutDimensions_ && layout_.Columns >= 1) {
@@ -240,7 +248,7 @@ void KavoPlotPainter::paintDimensions(QPainter& painter, const QTransform& toAre
             painter.translate(onArea.center());
             painter.rotate(-90);
             painter.drawText(QRectF(-length / 2, -textHeight - 2, length, textHeight),
-                             Qt::AlignHCenter | Qt::AlignBottom, Formatted(pitch, "#0"));
+                             Qt::AlignHCenter | Qt::AlignBottom, Formatted(static_cast<float>(pitch), "#0"));
             painter.restore();
         }
     }
