@@ -18,10 +18,10 @@
 #include "analysis/parameter_sweep.h"
 #include "analysis/workspace.h"
 #include "base/gui/help_window.h"
-#include "base/gui/input_helpers.h"
-#include "base/gui/report_printer.h"
 #include "base/messages.h"
 #include "graphs/graph_kinds.h"
+#include "base/gui/input_helpers.h"
+#include "base/gui/report_printer.h"
 
 namespace vesk {
 
