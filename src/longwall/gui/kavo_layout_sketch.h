@@ -4,15 +4,16 @@
 #include <QVector>
 #include <QWidget>
 
-#include "longwall/kavo_layout_geometry.h"
+#include "longwall/gui/kavo_plot_painter.h"
 
 namespace vesk {
 
 // The layout sketch of the longwall input dialog: the pillars of the gate
 // road in plan, to scale, with the entries numbered along the bottom. It is
-// redrawn from the dialog's values as the user types. With per-pillar
-// crosscut angles and spacings (advanced geometry) a column's crosscuts run
-// at its angle to the entries and repeat at its own spacing.
+// redrawn from the dialog's values as the user types, by the painter of the
+// plot window (outlines only). With per-pillar crosscut angles and spacings
+// (advanced geometry) a column's crosscuts run at its angle to the entries
+// and repeat at its own spacing.
 class KavoLayoutSketch : public QWidget {
     Q_OBJECT
 public:
@@ -24,7 +25,7 @@ public:
     // [1..4]; a column with a zero angle or spacing keeps the standard one.
     void setAdvancedValues(const std::array<float, 6>& angles, const std::array<float, 6>& spacings);
 
-    const KavoLayoutGeometry& geometry() const { return layout_; }
+    const KavoLayoutGeometry& geometry() const { return painter_.geometry(); }
     // Outlines of the pillars in layout units (y upwards), row by row.
     QVector<QPolygonF> pillarOutlines() const;
     // Layout units to widget pixels: the whole drawing, centred, to scale.
@@ -36,9 +37,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    KavoLayoutGeometry layout_;
-    float entryWidth_ = 0;
-    std::array<float, 6> centers_{};
+    QRectF drawingArea() const;
+
+    KavoPlotPainter painter_{0, 0, 2, {}};
     std::array<float, 6> angles_{};
     std::array<float, 6> spacings_{};
 };
