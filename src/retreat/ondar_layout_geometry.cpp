@@ -67,7 +67,7 @@ OndarLayoutGeometry OndarLayout(const OndarLayoutInputs& inputs) {
     const double halfCrosscut = entry / sine / 2;  // half a crosscut's width along an entry
 
     double meanCentre = 0;
-    double tallest = 0;
+    double widestSpacing = 0;
     for (int i = 1; i <= columns; ++i) {
         const double centre = w.EntryCenters[static_cast<size_t>(i)];
         const double spacing = inputs.PillarCrosscutSpacingPlot[static_cast<size_t>(i)];
@@ -75,7 +75,7 @@ OndarLayoutGeometry OndarLayout(const OndarLayoutInputs& inputs) {
         if (!Finite(centre) || !Finite(spacing) || !(centre > entry) || !(spacing > 2 * halfCrosscut))
             return g;
         meanCentre += centre / columns;
-        tallest = std::max(tallest, OndarLayoutRows * spacing);
+        widestSpacing = std::max(widestSpacing, spacing);
     }
 
     const int loading = w.LoadingCondition == 4 ? 3 : w.LoadingCondition;
@@ -112,7 +112,10 @@ OndarLayoutGeometry OndarLayout(const OndarLayoutInputs& inputs) {
     if (rowD) x += entry + rowDWidth;
     const double secondGobLeft = x;
     g.Width = x + secondGob;
-    g.Height = tallest + (g.RightRib - g.LeftRib) * climb;
+    // The plot window is about square: rows enough to fill it.
+    g.Rows = static_cast<int>(std::clamp(std::ceil(g.Width / widestSpacing), double{OndarMinLayoutRows},
+                                         double{OndarMaxLayoutRows}));
+    g.Height = g.Rows * widestSpacing + (g.RightRib - g.LeftRib) * climb;
     if (!Finite(g.Width) || !Finite(g.Height)) {
         g = OndarLayoutGeometry{};
         return g;
@@ -127,7 +130,7 @@ OndarLayoutGeometry OndarLayout(const OndarLayoutInputs& inputs) {
         const double riseLeft = (left - g.LeftRib) * climb;
         const double riseRight = (right - g.LeftRib) * climb;
         const PlanSize size = PillarPlanSize(w.EntryCenters[static_cast<size_t>(i)], spacing, entry, sine);
-        for (int row = 1; row <= OndarLayoutRows; ++row) {
+        for (int row = 1; row <= g.Rows; ++row) {
             const double bottom = (row - 1) * spacing + halfCrosscut;
             const double top = row * spacing - halfCrosscut;
             OndarLayoutPillar pillar;
@@ -149,7 +152,7 @@ OndarLayoutGeometry OndarLayout(const OndarLayoutInputs& inputs) {
     // Leave rows C and D: pillars as long as the pitch between crosscuts,
     // square to the entries like the model takes them.
     auto leaveRow = [&](int leaveRow, double left, double width, double spacing) {
-        for (int row = 1; row <= OndarLayoutRows; ++row) {
+        for (int row = 1; row <= g.Rows; ++row) {
             const double bottom = (row - 1) * spacing + entry / 2;
             const double top = row * spacing - entry / 2;
             OndarLayoutPillar pillar;
@@ -200,7 +203,7 @@ OndarLayoutGeometry OndarLayout(const OndarLayoutInputs& inputs) {
         const double spacing = inputs.PillarCrosscutSpacingPlot[1];
         const double at = g.EntryCentres.front();
         const double rise = (at - g.LeftRib) * climb;
-        const int rows = inputs.CrosscutDimensionOnce ? 1 : OndarLayoutRows;
+        const int rows = inputs.CrosscutDimensionOnce ? 1 : g.Rows;
         for (int row = 1; row <= rows; ++row)
             g.Dimensions.push_back(
                 {Place::Left, {at, (row - 1) * spacing + rise}, {at, row * spacing + rise}, Whole(spacing)});

@@ -89,6 +89,7 @@ struct OndarLayoutLabel {
 struct OndarLayoutGeometry {
     double Width = 0;
     double Height = 0;
+    int Rows = 0;        // pillars along each entry
     double LeftRib = 0;  // the outer sides of the first and last entry
     double RightRib = 0;
     std::vector<double> EntryCentres;  // x of entries 1..NumberOfEntries
@@ -101,12 +102,15 @@ struct OndarLayoutGeometry {
     bool valid() const { return Width > 0 && Height > 0; }
 };
 
-// Rows of pillars drawn along the entries, and the rows that carry labels.
-inline constexpr int OndarLayoutRows = 10;
+// At most this many rows of pillars are drawn along the entries: as many as
+// make the drawing about as tall as it is wide, at least three. Labels go on
+// the rows of OndarLabelledRows that are drawn.
+inline constexpr int OndarMaxLayoutRows = 10;
+inline constexpr int OndarMinLayoutRows = 3;
 inline constexpr std::array<int, 3> OndarLabelledRows{2, 5, 8};
 
 // The drawing: the entries from left to right with a pillar column between
-// each pair, OndarLayoutRows pillars along them, crosscuts at the crosscut
+// each pair, Rows pillars along them, crosscuts at the crosscut
 // angle; by loading condition the first side barrier and gob on the left
 // (condition 2 and 3) and the second on the right (condition 3), with leave
 // row C (D) between barrier and gob when that row is left; slab cuts as

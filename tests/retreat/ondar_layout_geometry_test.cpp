@@ -41,7 +41,9 @@ TEST(OndarLayoutGeometryTest, SquareCrosscutsDrawRectanglesAndSkewedOnesParallel
         SCOPED_TRACE(angle);
         const OndarLayoutGeometry g = OndarLayout(Panel(angle));
         ASSERT_TRUE(g.valid());
-        ASSERT_EQ(g.Pillars.size(), 3u * OndarLayoutRows);
+        // 200 ft across, 80 ft crosscuts: the fewest rows.
+        ASSERT_EQ(g.Rows, OndarMinLayoutRows);
+        ASSERT_EQ(g.Pillars.size(), 3u * OndarMinLayoutRows);
         const double s = std::sin(angle * M_PI / 180);
         for (const OndarLayoutPillar& p : g.Pillars) {
             const auto& c = p.Corners;
@@ -57,7 +59,7 @@ TEST(OndarLayoutGeometryTest, SquareCrosscutsDrawRectanglesAndSkewedOnesParallel
         }
         // Crosscuts run straight across the panel: the next column starts as
         // much higher as its distance from the first.
-        EXPECT_NEAR(g.Pillars[OndarLayoutRows].Corners[0].Y - g.Pillars[0].Corners[0].Y,
+        EXPECT_NEAR(g.Pillars[OndarMinLayoutRows].Corners[0].Y - g.Pillars[0].Corners[0].Y,
                     60 / std::tan(angle * M_PI / 180), 1e-9);
     }
 }
@@ -66,18 +68,18 @@ TEST(OndarLayoutGeometryTest, SidesFollowTheLoadingCondition) {
     struct Case {
         int16_t loading;
         size_t barriers, gobs;
-        int rowC, rowD;
+        bool rowC, rowD;
     };
-    for (const Case& c : {Case{0, 0, 0, 0, 0}, Case{1, 0, 0, 0, 0}, Case{2, 1, 1, OndarLayoutRows, 0},
-                          Case{3, 2, 2, OndarLayoutRows, OndarLayoutRows}}) {
+    for (const Case& c : {Case{0, 0, 0, false, false}, Case{1, 0, 0, false, false},
+                          Case{2, 1, 1, true, false}, Case{3, 2, 2, true, true}}) {
         SCOPED_TRACE(c.loading);
         // Rows C and D checked in every case: only the loading condition
         // decides whether their side exists.
         const OndarLayoutGeometry g = OndarLayout(Panel(90, c.loading));
         EXPECT_EQ(g.Barriers.size(), c.barriers);
         EXPECT_EQ(g.Gobs.size(), c.gobs);
-        EXPECT_EQ(CountLeaveRow(g, 1), c.rowC);
-        EXPECT_EQ(CountLeaveRow(g, 2), c.rowD);
+        EXPECT_EQ(CountLeaveRow(g, 1), c.rowC ? g.Rows : 0);
+        EXPECT_EQ(CountLeaveRow(g, 2), c.rowD ? g.Rows : 0);
     }
 }
 
@@ -88,7 +90,9 @@ TEST(OndarLayoutGeometryTest, ExtentAndSideWidthsToScaleAndSchematic) {
     // 500 gob + 30 row C + 20 entry + 100 barrier + 3 x 60 + 20 panel
     // + 90 barrier + 20 entry + 25 row D + 300 gob.
     EXPECT_DOUBLE_EQ(g.Width, 1285);
-    EXPECT_DOUBLE_EQ(g.Height, OndarLayoutRows * 80);
+    // Rows enough for a square drawing, at most the limit.
+    EXPECT_EQ(g.Rows, OndarMaxLayoutRows);
+    EXPECT_DOUBLE_EQ(g.Height, OndarMaxLayoutRows * 80);
     EXPECT_DOUBLE_EQ(g.LeftRib, 650);
     EXPECT_DOUBLE_EQ(g.Barriers[0].SlabCutX, -1);
 
@@ -107,7 +111,7 @@ TEST(OndarLayoutGeometryTest, ExtentAndSideWidthsToScaleAndSchematic) {
 
     // The skew adds the climb of the crosscuts across the panel.
     g = OndarLayout(Panel(60));
-    EXPECT_NEAR(g.Height, 800 + 200 / std::tan(M_PI / 3), 1e-9);
+    EXPECT_NEAR(g.Height, 3 * 80 + 200 / std::tan(M_PI / 3), 1e-9);
 }
 
 TEST(OndarLayoutGeometryTest, UndrawablePillarsGiveAZeroExtent) {
@@ -144,7 +148,8 @@ TEST(OndarLayoutGeometryTest, DimensionsFollowTheOptions) {
     in.CrosscutDimensionOnce = false;
     OndarLayoutGeometry g = OndarLayout(in);
     EXPECT_EQ(count(g, OndarDimensionPlace::Top), 3);
-    EXPECT_EQ(count(g, OndarDimensionPlace::Left), OndarLayoutRows);
+    EXPECT_EQ(g.Rows, 6);  // 410 ft across
+    EXPECT_EQ(count(g, OndarDimensionPlace::Left), g.Rows);
     in.CrosscutDimensionOnce = true;
     EXPECT_EQ(count(OndarLayout(in), OndarDimensionPlace::Left), 1);
     in.EntryDimensions = in.CrosscutDimensions = in.BarrierDimensions = false;
@@ -155,8 +160,9 @@ TEST(OndarLayoutGeometryTest, LabelsOnSelectedRowsInTheChosenPlotType) {
     OndarLayoutInputs in = Panel(90, 2);
     in.Work.EntryCenters[3] = 75.6;
     const OndarLayoutGeometry g = OndarLayout(in);
-    // Three columns and row C, each on the labelled rows.
-    ASSERT_EQ(g.Labels.size(), 4 * OndarLabelledRows.size());
+    // Three columns and row C, each on the labelled rows 2 and 5 of six.
+    ASSERT_EQ(g.Rows, 6);
+    ASSERT_EQ(g.Labels.size(), 4u * 2);
     OndarModelState results;
     results.PillarStrength = {0, 2520.4, 2000, 1999.6};
     results.PillarCapacity = {0, 1.5e6, 2e6, 2.5e6};
