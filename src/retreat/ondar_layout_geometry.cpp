@@ -62,7 +62,8 @@ OndarLayoutGeometry OndarLayout(const OndarLayoutInputs& inputs) {
     const double entry = w.EntryWidth;
     if (columns < 1 || !Finite(angle) || !(angle > 0 && angle <= 90) || !Finite(entry) || entry < 0) return g;
     const double sine = std::sin(angle * kDegree);
-    // How far a crosscut climbs per unit of distance across the entries.
+    // How far a crosscut drops per unit of distance across the entries (to
+    // the right, as in the dialog's sketch).
     const double climb = angle >= 90 ? 0.0 : std::cos(angle * kDegree) / sine;
     const double halfCrosscut = entry / sine / 2;  // half a crosscut's width along an entry
 
@@ -122,13 +123,14 @@ OndarLayoutGeometry OndarLayout(const OndarLayoutInputs& inputs) {
     }
 
     // Crosscut j of column i has its centre line at y = j x spacing, raised
-    // by the climb of the crosscuts from the first entry's outer side.
+    // by the drop of the crosscuts still to come up to the last entry's
+    // outer side.
     for (int i = 1; i <= columns; ++i) {
         const double spacing = inputs.PillarCrosscutSpacingPlot[static_cast<size_t>(i)];
         const double left = g.EntryCentres[static_cast<size_t>(i - 1)] + entry / 2;
         const double right = g.EntryCentres[static_cast<size_t>(i)] - entry / 2;
-        const double riseLeft = (left - g.LeftRib) * climb;
-        const double riseRight = (right - g.LeftRib) * climb;
+        const double riseLeft = (g.RightRib - left) * climb;
+        const double riseRight = (g.RightRib - right) * climb;
         const PlanSize size = PillarPlanSize(w.EntryCenters[static_cast<size_t>(i)], spacing, entry, sine);
         for (int row = 1; row <= g.Rows; ++row) {
             const double bottom = (row - 1) * spacing + halfCrosscut;
@@ -202,7 +204,7 @@ OndarLayoutGeometry OndarLayout(const OndarLayoutInputs& inputs) {
     if (inputs.CrosscutDimensions) {
         const double spacing = inputs.PillarCrosscutSpacingPlot[1];
         const double at = g.EntryCentres.front();
-        const double rise = (at - g.LeftRib) * climb;
+        const double rise = (g.RightRib - at) * climb;
         const int rows = inputs.CrosscutDimensionOnce ? 1 : g.Rows;
         for (int row = 1; row <= rows; ++row)
             g.Dimensions.push_back(

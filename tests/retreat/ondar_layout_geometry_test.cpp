@@ -53,13 +53,13 @@ TEST(OndarLayoutGeometryTest, SquareCrosscutsDrawRectanglesAndSkewedOnesParallel
             EXPECT_DOUBLE_EQ(c[1].X, c[2].X);
             EXPECT_NEAR(c[3].Y - c[0].Y, 80 - 20 / s, 1e-9);
             EXPECT_NEAR(c[1].X - c[0].X, 40, 1e-9);
-            // The crosscut side climbs by the pillar's width / tan(angle).
-            EXPECT_NEAR(c[1].Y - c[0].Y, 40 / std::tan(angle * M_PI / 180), 1e-9);
+            // The crosscut side drops by the pillar's width / tan(angle).
+            EXPECT_NEAR(c[0].Y - c[1].Y, 40 / std::tan(angle * M_PI / 180), 1e-9);
             EXPECT_NEAR(c[2].Y - c[3].Y, c[1].Y - c[0].Y, 1e-9);
         }
         // Crosscuts run straight across the panel: the next column starts as
-        // much higher as its distance from the first.
-        EXPECT_NEAR(g.Pillars[OndarMinLayoutRows].Corners[0].Y - g.Pillars[0].Corners[0].Y,
+        // much lower as its distance from the first.
+        EXPECT_NEAR(g.Pillars[0].Corners[0].Y - g.Pillars[OndarMinLayoutRows].Corners[0].Y,
                     60 / std::tan(angle * M_PI / 180), 1e-9);
     }
 }
@@ -109,7 +109,7 @@ TEST(OndarLayoutGeometryTest, ExtentAndSideWidthsToScaleAndSchematic) {
         if (d.Place == OndarDimensionPlace::Bottom) bottom.push_back(d.Text);
     EXPECT_EQ(bottom, (std::vector<std::string>{"500", "30", "100", "90", "25", "300"}));
 
-    // The skew adds the climb of the crosscuts across the panel.
+    // The skew adds the drop of the crosscuts across the panel.
     g = OndarLayout(Panel(60));
     EXPECT_NEAR(g.Height, 3 * 80 + 200 / std::tan(M_PI / 3), 1e-9);
 }

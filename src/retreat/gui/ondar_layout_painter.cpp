@@ -155,18 +155,30 @@ void OndarLayoutPainter::paint(QPainter& painter, const QRectF& target) const {
     }
     const double line = dims.height();
     const double areaLeft = target.left() + pad + (left ? leftText + line * 1.2 : 0);
-    const double areaTop = titleRect.bottom() + pad + (top ? line * 2.0 : 0);
     const double areaBottom = target.bottom() - pad - (bottom ? line * 3.4 : 0);
     const double areaWidth = target.right() - pad - areaLeft;
-    const double areaHeight = areaBottom - areaTop;
-    if (areaWidth < 10 || areaHeight < 10) {
-        painter.restore();
-        return;
-    }
     Scale map;
-    map.k = std::min(areaWidth / layout_.Width, areaHeight / layout_.Height);
-    map.left = areaLeft + (areaWidth - layout_.Width * map.k) / 2;
-    map.bottom = areaBottom - (areaHeight - layout_.Height * map.k) / 2;
+    // Entry spacings too narrow for their numbers take a second line.
+    int topTiers = top ? 1 : 0;
+    for (int pass = 0; pass < 2; ++pass) {
+        const double areaTop = titleRect.bottom() + pad + topTiers * line * 1.1 + (top ? line * 0.9 : 0);
+        const double areaHeight = areaBottom - areaTop;
+        if (areaWidth < 10 || areaHeight < 10) {
+            painter.restore();
+            return;
+        }
+        map.k = std::min(areaWidth / layout_.Width, areaHeight / layout_.Height);
+        map.left = areaLeft + (areaWidth - layout_.Width * map.k) / 2;
+        map.bottom = areaBottom - (areaHeight - layout_.Height * map.k) / 2;
+        const bool crowded = std::any_of(
+            layout_.Dimensions.begin(), layout_.Dimensions.end(), [&](const OndarLayoutDimension& d) {
+                return d.Place == OndarDimensionPlace::Top &&
+                       dims.horizontalAdvance(QString::fromStdString(d.Text)) + 4 >
+                           (d.To.X - d.From.X) * map.k;
+            });
+        if (!crowded || topTiers != 1) break;
+        topTiers = 2;
+    }
     const double layoutTop = map.bottom - layout_.Height * map.k;
     const double layoutLeft = map.left;
 
@@ -219,30 +231,38 @@ void OndarLayoutPainter::paint(QPainter& painter, const QRectF& target) const {
     }
     if (!labels_.isEmpty()) {
         // One size for all labels: the largest at which the longest fits its
-        // pillar; none when that would be unreadable.
+        // pillar (a white patch may reach a little into the entries); none
+        // when that would be unreadable.
+        const double entryRoom =
+            std::max(0.0, (layout_.RightRib - layout_.LeftRib) -
+                              (layout_.EntryCentres.back() - layout_.EntryCentres.front())) *
+            map.k * 0.6;
+        const auto count = std::min<qsizetype>(labels_.size(), static_cast<qsizetype>(layout_.Labels.size()));
+        std::vector<double> room(static_cast<size_t>(count), 0.0);
         double fit = base;
-        const QFontMetricsF metrics(textFont);
-        for (qsizetype k = 0; k < labels_.size() && k < static_cast<qsizetype>(layout_.Labels.size()); ++k) {
+        for (qsizetype k = 0; k < count; ++k) {
             const OndarLayoutLabel& label = layout_.Labels[static_cast<size_t>(k)];
-            const QString& t = labels_[k];
-            if (t.isEmpty()) continue;
-            double width = 0;
             for (const OndarLayoutPillar& p : layout_.Pillars)
                 if (p.Column == label.Column && p.LeaveRow == label.LeaveRow) {
-                    width = (p.Corners[1].X - p.Corners[0].X) * map.k;
+                    room[static_cast<size_t>(k)] = (p.Corners[1].X - p.Corners[0].X) * map.k + entryRoom;
                     break;
                 }
-            fit = std::min(fit, base * (width - 4) / metrics.horizontalAdvance(t));
+            if (!labels_[k].isEmpty())
+                fit = std::min(
+                    fit, base * (room[static_cast<size_t>(k)] - 4) / text.horizontalAdvance(labels_[k]));
         }
         if (fit >= 6) {
             const QFont labelFont = ArialFont(std::floor(fit));
+            const QFontMetricsF metrics(labelFont);
             painter.setFont(labelFont);
-            painter.setPen(Qt::black);
-            const double h = QFontMetricsF(labelFont).height();
-            for (qsizetype k = 0; k < labels_.size() && k < static_cast<qsizetype>(layout_.Labels.size());
-                 ++k) {
+            for (qsizetype k = 0; k < count; ++k) {
+                if (labels_[k].isEmpty()) continue;
                 const QPointF at = map(layout_.Labels[static_cast<size_t>(k)].Anchor);
-                painter.drawText(QRectF(at.x() - 200, at.y() - h / 2, 400, h), Qt::AlignCenter, labels_[k]);
+                const double w = metrics.horizontalAdvance(labels_[k]) + 4;
+                const QRectF patch(at.x() - w / 2, at.y() - metrics.height() / 2, w, metrics.height());
+                painter.fillRect(patch, Qt::white);
+                painter.setPen(Qt::black);
+                painter.drawText(patch, Qt::AlignCenter, labels_[k]);
             }
         }
     }
@@ -283,7 +303,7 @@ void OndarLayoutPainter::paint(QPainter& painter, const QRectF& target) const {
         const double y0 = above ? layoutTop - line * 0.5 : map.bottom + line * 0.5;
         const QRectF first(QPointF((a.x() + b.x()) / 2 - textWidth / 2, above ? y0 - line : y0),
                            QSizeF(textWidth, line));
-        const int tier = freeTier(first, step, above ? 1 : 3);
+        const int tier = freeTier(first, step, above ? std::max(topTiers, 1) : 3);
         const double y = y0 + step * tier;
         painter.setPen(QPen(kExtension, 0.6));
         painter.drawLine(a, QPointF(a.x(), y + (above ? -3 : 3)));
