@@ -6,9 +6,11 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPrinter>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <filesystem>
 #include <memory>
 
 #include "analysis/workspace.h"
@@ -193,6 +195,13 @@ TEST_F(OndarPlotTest, WindowKeepsItsHeight510TwipsAboveItsWidth) {
     const QString svg = QString::fromUtf8(file.readAll());
     EXPECT_TRUE(svg.contains("Ondar:"));
     EXPECT_TRUE(svg.contains(window.picture()->drawing().labels().front()));
+
+    // Printed on one page at the printer's own resolution.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(folder.file("layout.pdf")));
+    EXPECT_TRUE(window.printOn(printer));
+    EXPECT_GT(std::filesystem::file_size(folder.file("layout.pdf")), 1000u);
 }
 
 TEST_F(OndarPlotTest, ViewDrawsInTheDialogWhenTheChildWindowIsOff) {

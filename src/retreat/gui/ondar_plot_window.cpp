@@ -178,9 +178,16 @@ void OndarPlotWindow::closeEvent(QCloseEvent* event) {
     QMainWindow::closeEvent(event);
 }
 
+QSize OndarPlotWindow::pictureSize() const {
+    // A window not shown yet has not laid out its picture: the room below
+    // the menu bar.
+    if (picture_->isVisible()) return picture_->size();
+    return {width(), height() - menuBar()->sizeHint().height()};
+}
+
 bool OndarPlotWindow::printOn(QPrinter& printer) const {
     const OndarLayoutPainter& drawing = picture_->drawing();
-    return PrintPicture(printer, picture_->size(), [&drawing](QPainter& painter, const QRectF& target) {
+    return PrintPicture(printer, pictureSize(), [&drawing](QPainter& painter, const QRectF& target) {
         drawing.paint(painter, target);
     });
 }
@@ -199,7 +206,7 @@ void OndarPlotWindow::print() {
 bool OndarPlotWindow::savePicture(const QString& path, QString& error) const {
     const OndarLayoutPainter& drawing = picture_->drawing();
     return SavePicture(
-        path, picture_->size(),
+        path, pictureSize(),
         [&drawing](QPainter& painter, const QRectF& target) { drawing.paint(painter, target); }, error);
 }
 
@@ -218,12 +225,13 @@ void OndarPlotWindow::askAndSavePicture() {
 void OndarPlotWindow::copyPicture() const {
     // Drawn afresh at the screen's pixel ratio rather than grabbed.
     const qreal ratio = devicePixelRatioF();
-    QImage image(picture_->size() * ratio, QImage::Format_RGB32);
+    const QSize size = pictureSize();
+    QImage image(size * ratio, QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::white);
     {
         QPainter painter(&image);
-        picture_->drawing().paint(painter, QRectF(QPointF(0, 0), picture_->size()));
+        picture_->drawing().paint(painter, QRectF(QPointF(0, 0), size));
     }
     QApplication::clipboard()->setImage(image);
 }

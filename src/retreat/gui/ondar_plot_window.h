@@ -67,6 +67,7 @@ protected:
 
 private:
     void buildMenus();
+    QSize pictureSize() const;
     void draw();
     void print();
     void askAndSavePicture();
