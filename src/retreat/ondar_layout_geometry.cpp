@@ -104,6 +104,7 @@ OndarLayoutGeometry OndarLayout(const OndarLayoutInputs& inputs) {
     const double firstBarrierLeft = x;
     x += firstBarrier;
     g.LeftRib = x;
+    g.EntryWidth = entry;
     g.EntryCentres.push_back(x + entry / 2);
     for (int i = 1; i <= columns; ++i)
         g.EntryCentres.push_back(g.EntryCentres.back() + w.EntryCenters[static_cast<size_t>(i)]);
@@ -146,7 +147,8 @@ OndarLayoutGeometry OndarLayout(const OndarLayoutInputs& inputs) {
                 OndarLabelledRows.end()) {
                 const OndarLayoutPoint centre{(left + right) / 2,
                                               (bottom + top) / 2 + (riseLeft + riseRight) / 2};
-                g.Labels.push_back({centre, i, 0, Whole(size.Width) + "x" + Whole(size.Length)});
+                g.Labels.push_back(
+                    {centre, i, 0, Whole(size.Width) + "x" + Whole(size.Length), right - left});
             }
         }
     }
@@ -167,7 +169,8 @@ OndarLayoutGeometry OndarLayout(const OndarLayoutInputs& inputs) {
                 g.Labels.push_back({{left + width / 2, (bottom + top) / 2},
                                     0,
                                     leaveRow,
-                                    Whole(width) + "x" + Whole(spacing - entry)});
+                                    Whole(width) + "x" + Whole(spacing - entry),
+                                    width});
         }
     };
     if (rowC) leaveRow(1, rowCLeft, rowCWidth, inputs.PillarCrosscutSpacingPlot[1]);

@@ -82,6 +82,7 @@ struct OndarLayoutLabel {
     int Column = 0;
     int LeaveRow = 0;
     std::string DimensionText;  // "width" + "x" + "length", whole numbers
+    double Across = 0;          // the pillar's width across the entries
 };
 
 // The layout in project length units. Width and Height are the extent; both
@@ -90,6 +91,7 @@ struct OndarLayoutGeometry {
     double Width = 0;
     double Height = 0;
     int Rows = 0;        // pillars along each entry
+    double EntryWidth = 0;
     double LeftRib = 0;  // the outer sides of the first and last entry
     double RightRib = 0;
     std::vector<double> EntryCentres;  // x of entries 1..NumberOfEntries

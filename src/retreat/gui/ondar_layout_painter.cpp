@@ -5,6 +5,7 @@
 #include <QPainterPath>
 #include <QPolygonF>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -230,40 +231,32 @@ void OndarLayoutPainter::paint(QPainter& painter, const QRectF& target) const {
         painter.drawPolygon(shape);
     }
     if (!labels_.isEmpty()) {
-        // One size for all labels: the largest at which the longest fits its
-        // pillar (a white patch may reach a little into the entries); none
-        // when that would be unreadable.
-        const double entryRoom =
-            std::max(0.0, (layout_.RightRib - layout_.LeftRib) -
-                              (layout_.EntryCentres.back() - layout_.EntryCentres.front())) *
-            map.k * 0.6;
+        // One size for the labels of the pillar columns and one for the
+        // leave rows: the largest at which the longest fits its pillar (a
+        // white patch may reach a little into the entries); none when that
+        // would be unreadable.
         const auto count = std::min<qsizetype>(labels_.size(), static_cast<qsizetype>(layout_.Labels.size()));
-        std::vector<double> room(static_cast<size_t>(count), 0.0);
-        double fit = base;
+        std::array<double, 2> fit{base, base};  // columns, leave rows
         for (qsizetype k = 0; k < count; ++k) {
             const OndarLayoutLabel& label = layout_.Labels[static_cast<size_t>(k)];
-            for (const OndarLayoutPillar& p : layout_.Pillars)
-                if (p.Column == label.Column && p.LeaveRow == label.LeaveRow) {
-                    room[static_cast<size_t>(k)] = (p.Corners[1].X - p.Corners[0].X) * map.k + entryRoom;
-                    break;
-                }
+            const double room = (label.Across + 0.3 * layout_.EntryWidth) * map.k;
+            double& size = fit[label.LeaveRow != 0 ? 1 : 0];
             if (!labels_[k].isEmpty())
-                fit = std::min(
-                    fit, base * (room[static_cast<size_t>(k)] - 4) / text.horizontalAdvance(labels_[k]));
+                size = std::min(size, base * (room - 4) / text.horizontalAdvance(labels_[k]));
         }
-        if (fit >= 6) {
-            const QFont labelFont = ArialFont(std::floor(fit));
+        for (qsizetype k = 0; k < count; ++k) {
+            const OndarLayoutLabel& label = layout_.Labels[static_cast<size_t>(k)];
+            const double size = fit[label.LeaveRow != 0 ? 1 : 0];
+            if (labels_[k].isEmpty() || size < 6) continue;
+            const QFont labelFont = ArialFont(std::floor(size));
             const QFontMetricsF metrics(labelFont);
             painter.setFont(labelFont);
-            for (qsizetype k = 0; k < count; ++k) {
-                if (labels_[k].isEmpty()) continue;
-                const QPointF at = map(layout_.Labels[static_cast<size_t>(k)].Anchor);
-                const double w = metrics.horizontalAdvance(labels_[k]) + 4;
-                const QRectF patch(at.x() - w / 2, at.y() - metrics.height() / 2, w, metrics.height());
-                painter.fillRect(patch, Qt::white);
-                painter.setPen(Qt::black);
-                painter.drawText(patch, Qt::AlignCenter, labels_[k]);
-            }
+            const QPointF at = map(label.Anchor);
+            const double w = metrics.horizontalAdvance(labels_[k]) + 4;
+            const QRectF patch(at.x() - w / 2, at.y() - metrics.height() / 2, w, metrics.height());
+            painter.fillRect(patch, Qt::white);
+            painter.setPen(Qt::black);
+            painter.drawText(patch, Qt::AlignCenter, labels_[k]);
         }
     }
 
