@@ -244,10 +244,13 @@ void OndarLayoutPainter::paint(QPainter& painter, const QRectF& target) const {
             if (!labels_[k].isEmpty())
                 size = std::min(size, base * (room - 4) / text.horizontalAdvance(labels_[k]));
         }
+        // A screen of twice the pixels still shows somewhat smaller text.
+        const double smallest =
+            painter.device() != nullptr && painter.device()->devicePixelRatioF() >= 2 ? 5 : 6;
         for (qsizetype k = 0; k < count; ++k) {
             const OndarLayoutLabel& label = layout_.Labels[static_cast<size_t>(k)];
             const double size = fit[label.LeaveRow != 0 ? 1 : 0];
-            if (labels_[k].isEmpty() || size < 6) continue;
+            if (labels_[k].isEmpty() || size < smallest) continue;
             const QFont labelFont = ArialFont(std::floor(size));
             const QFontMetricsF metrics(labelFont);
             painter.setFont(labelFont);
