@@ -19,21 +19,24 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <chrono>
+#include <utility>
 
 #include "analysis/calculation_driver.h"
 #include "analysis/gui/calculation_runner.h"
 #include "analysis/workspace.h"
 #include "base/gui/dialog_image.h"
 #include "base/gui/help_window.h"
+#include "base/gui/input_helpers.h"
 #include "base/messages.h"
 #include "base/text_format.h"
 #include "interaction/multi_seam_checks.h"
 #include "project/exchange_file.h"
 #include "project/units.h"
-#include "base/gui/input_helpers.h"
+#include "retreat/gui/ondar_layout_view.h"
 #include "retreat/gui/ondar_results_window.h"
 #include "retreat/gui/ondar_sketch_widget.h"
 #include "retreat/ondar_dialog_rules.h"
@@ -113,6 +116,12 @@ OndarParametersDialog::OndarParametersDialog(Workspace& ws, QWidget* parent, Geo
     tabs_->setUsesScrollButtons(false);
 
     sketch_ = new OndarSketchWidget(this);
+    layoutPicture_ = new OndarLayoutView(this);
+    layoutPicture_->setObjectName("Picture1");
+    layoutPicture_->setToolTip("The layout as drawn by View; changing a value brings back the sketch");
+    pictures_ = new QStackedWidget(this);
+    pictures_->addWidget(sketch_);
+    pictures_->addWidget(layoutPicture_);
     progress_ = new QPlainTextEdit(this);
     progress_->setReadOnly(true);
     progress_->setPlainText("Progress...\n");
@@ -145,7 +154,7 @@ OndarParametersDialog::OndarParametersDialog(Workspace& ws, QWidget* parent, Geo
     closing->addStretch();
     for (QPushButton* b : {ok_, cancel, help}) closing->addWidget(b);
     auto* right = new QVBoxLayout;
-    right->addWidget(sketch_, 1);
+    right->addWidget(pictures_, 1);
     right->addWidget(progress_);
     right->addLayout(closing);
     auto* layout = new QHBoxLayout(this);
@@ -627,8 +636,15 @@ void OndarParametersDialog::arrangeLoading() {
     chooseSketch();
 }
 
+bool OndarParametersDialog::layoutPictureShown() const {
+    return pictures_->currentWidget() == layoutPicture_;
+}
+
 void OndarParametersDialog::chooseSketch() {
     if (loading_) return;
+    // The drawing showed the values View was given; the sketch follows
+    // the ones now in the fields.
+    pictures_->setCurrentWidget(sketch_);
     sketch_->setValues(dialogValues(), unitSystem_);
 }
 
@@ -763,7 +779,19 @@ void OndarParametersDialog::done(int result) {
 void OndarParametersDialog::view() {
     if (!checkDialog()) return;
     ws_.OndarWork = dialogValues();
-    emit layoutViewRequested(ws_.Options.ViewChildWindow != 0);
+    const bool inChildWindow = ws_.Options.ViewChildWindow != 0;
+    if (!inChildWindow) {
+        // The dimension plot, drawn in place of the sketch.
+        OndarLayoutPainter drawing = OndarLayoutPainter::forPlot(ws_.OndarWork, unitSystem_, ws_.Options, ws_.Ondar,
+                                                                 OndarPlotType::PillarDimensions);
+        if (!drawing.layout().valid()) {
+            ShowMessage(ws_.messenger(), "Invalid Pillar Dimensions");
+            return;
+        }
+        layoutPicture_->setDrawing(std::move(drawing));
+        pictures_->setCurrentWidget(layoutPicture_);
+    }
+    emit layoutViewRequested(inChildWindow);
 }
 
 bool OndarParametersDialog::fieldsToWork() {

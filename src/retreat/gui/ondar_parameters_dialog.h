@@ -15,6 +15,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+class QStackedWidget;
 class QTabWidget;
 
 namespace vesk {
@@ -23,6 +24,7 @@ struct Workspace;
 struct VeskParams;
 class OndarResultsWindow;
 class OndarSketchWidget;
+class OndarLayoutView;
 
 // "Ondar Parameters": the retreat inputs of the project. The dialog edits a
 // copy of the stored record in its fields and stores it only on OK; View and
@@ -56,6 +58,10 @@ public:
     void calcExtRatio();
 
     int sketchIndex() const;
+    // The in-dialog layout drawing (View with the option ViewChildWindow
+    // off) takes the sketch's place until a field changes.
+    OndarLayoutView* layoutPicture() const { return layoutPicture_; }
+    bool layoutPictureShown() const;
     QTabWidget* tabs() const { return tabs_; }
 
     void done(int result) override;
@@ -148,6 +154,8 @@ private:
     QLineEdit* widthC_ = nullptr;
     QLineEdit* widthD_ = nullptr;
     OndarSketchWidget* sketch_ = nullptr;
+    OndarLayoutView* layoutPicture_ = nullptr;
+    QStackedWidget* pictures_ = nullptr;  // the sketch or the layout drawing
     QPlainTextEdit* progress_ = nullptr;
     QPushButton* jirn_ = nullptr;
     QPushButton* ondar_ = nullptr;

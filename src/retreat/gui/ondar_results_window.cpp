@@ -18,14 +18,19 @@
 #include "analysis/parameter_sweep.h"
 #include "analysis/workspace.h"
 #include "base/gui/help_window.h"
+#include "base/gui/report_printer.h"
 #include "base/messages.h"
 #include "graphs/graph_kinds.h"
-#include "base/gui/report_printer.h"
 
 namespace vesk {
 
 OndarResultsWindow::OndarResultsWindow(Workspace& ws, QWidget* opener)
-    : QWidget(opener, Qt::Window), ws_(ws), opener_(opener) {
+    : QWidget(opener, Qt::Window),
+      ws_(ws),
+      opener_(opener),
+      runWork_(ws.OndarWork),
+      runUnitSystem_(ws.Header.UnitSystem),
+      runResults_(ws.Ondar) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowModality(Qt::ApplicationModal);
     setWindowTitle("Calculation Results");

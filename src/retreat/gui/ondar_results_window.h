@@ -1,6 +1,10 @@
 #pragma once
 #include <QPointer>
 #include <QWidget>
+#include <cstdint>
+
+#include "project/ondar_params.h"
+#include "retreat/ondar_model_state.h"
 
 class QLabel;
 class QListWidget;
@@ -31,6 +35,13 @@ public:
     // copies; true when the graph data is ready (graphRequested was sent).
     bool runGraph(int kind);
 
+    // The run this window shows, as it was when the window opened: a design
+    // graph run from here overwrites the workspace's working copy and model
+    // state with its last sweep point, so the layout plots read these.
+    const OndarParams& runWork() const { return runWork_; }
+    int16_t runUnitSystem() const { return runUnitSystem_; }
+    const OndarModelState& runResults() const { return runResults_; }
+
 signals:
     void graphRequested(int kind);
     void viewPlotsRequested();
@@ -52,6 +63,9 @@ private:
 
     Workspace& ws_;
     QPointer<QWidget> opener_;
+    OndarParams runWork_;
+    int16_t runUnitSystem_ = 0;
+    OndarModelState runResults_;
     int page_ = 0;
     QWidget* body_ = nullptr;  // everything a graph run disables
     QPlainTextEdit* text_ = nullptr;
