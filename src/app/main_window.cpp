@@ -45,6 +45,7 @@
 #include "interaction/gui/vesk_options_dialog.h"
 #include "longwall/gui/kavo_input_dialog.h"
 #include "longwall/gui/kavo_options_dialog.h"
+#include "longwall/gui/kavo_plot_window.h"
 #include "longwall/gui/kavo_results_window.h"
 #include "project/data_folders.h"
 #include "project/file_association.h"
@@ -55,9 +56,12 @@
 #include "project/startup.h"
 #include "retreat/gui/ondar_options_dialog.h"
 #include "retreat/gui/ondar_parameters_dialog.h"
+#include "retreat/gui/ondar_plot_window.h"
 #include "retreat/gui/ondar_results_window.h"
 #include "stresslink/gui/solver_output_window.h"
 #include "stresslink/gui/text_browser_dialog.h"
+#include "utilities/gui/file_conversion_window.h"
+#include "utilities/gui/unit_calculator_window.h"
 
 namespace vesk {
 namespace {
@@ -255,6 +259,14 @@ void MainWindow::bindCommands() {
         GridColorsDialog(workspace_, this).exec();
         refreshHistory();
     });
+    setHandler(C::UnitConversion, [this] {
+        UnitCalculatorWindow(workspace_, this).exec();
+        refreshHistory();
+    });
+    setHandler(C::FileConversion, [this] {
+        FileConversionWindow::openFor(workspace_, this);
+        refresh();
+    });
     setHandler(C::CreateFileAssociation, [this] { createFileAssociation(); });
     setHandler(C::KavoOptions, [this] {
         KavoOptionsDialog(workspace_, this).exec();
@@ -424,24 +436,20 @@ void MainWindow::connectResultsWindow(QWidget* results) {
         connect(kavo, &KavoResultsWindow::solverOutputRequested, this,
                 [this, kavo] { showSolverOutput(kavo); });
         connect(kavo, &KavoResultsWindow::gridRequested, this, openGrid);
+        connect(kavo, &KavoResultsWindow::plotsRequested, this, [this, kavo] {
+            (new KavoPlotWindow(workspace_, kavo, KavoPlotOwner::ResultsWindow))->show();
+        });
         connect(kavo, &KavoResultsWindow::resultsChartRequested, this, openChart);
     } else if (auto* ondar = qobject_cast<OndarResultsWindow*>(results)) {
         connect(ondar, &OndarResultsWindow::graphRequested, this, openGraph);
         connect(ondar, &OndarResultsWindow::solverOutputRequested, this,
                 [this, ondar] { showSolverOutput(ondar); });
         connect(ondar, &OndarResultsWindow::viewGridRequested, this, openGrid);
+        connect(ondar, &OndarResultsWindow::viewPlotsRequested, this,
+                [this, ondar] { (new OndarPlotWindow(workspace_, ondar))->show(); });
         connect(ondar, &OndarResultsWindow::viewResultsRequested, this, openChart);
     }
     connect(results, &QObject::destroyed, history_, &HistoryWindow::refresh);
-    // The layout plots are not part of this version: their buttons say so
-    // instead of doing nothing.
-    for (QPushButton* button : results->findChildren<QPushButton*>()) {
-        const QString caption = button->text().remove('&');
-        if (caption == "View Plots") {
-            button->setEnabled(false);
-            button->setToolTip(kNotYet);
-        }
-    }
 }
 
 void MainWindow::showSolverOutput(QWidget* owner) {
@@ -482,8 +490,11 @@ void MainWindow::editMethod(int activeMiningMode, bool fromGeometryDialog) {
         connect(&dialog, &OndarParametersDialog::projectModified, this, [this] { refresh(); });
         connect(&dialog, &OndarParametersDialog::solverOutputRequested, this,
                 [this, &dialog] { showSolverOutput(&dialog); });
+        // Without the child window the dialog draws the layout in place.
         connect(&dialog, &OndarParametersDialog::layoutViewRequested, this,
-                [this] { sayNotYet("The layout drawing"); });
+                [this, &dialog](bool inChildWindow) {
+                    if (inChildWindow) (new OndarPlotWindow(workspace_, &dialog))->show();
+                });
         connect(&dialog, &OndarParametersDialog::resultsWindowOpened, this,
                 [this](OndarResultsWindow* results) { connectResultsWindow(results); });
         dialog.exec();
@@ -494,8 +505,9 @@ void MainWindow::editMethod(int activeMiningMode, bool fromGeometryDialog) {
         connect(&dialog, &KavoInputDialog::projectModified, this, [this] { refresh(); });
         connect(&dialog, &KavoInputDialog::solverOutputRequested, this,
                 [this, &dialog] { showSolverOutput(&dialog); });
-        connect(&dialog, &KavoInputDialog::layoutPlotRequested, this,
-                [this] { sayNotYet("The layout plot window"); });
+        connect(&dialog, &KavoInputDialog::layoutPlotRequested, this, [this, &dialog] {
+            (new KavoPlotWindow(workspace_, &dialog, KavoPlotOwner::InputDialog))->show();
+        });
         connect(&dialog, &KavoInputDialog::resultsShown, this,
                 [this](QWidget* results) { connectResultsWindow(results); });
         dialog.exec();
@@ -511,11 +523,6 @@ void MainWindow::createFileAssociation() {
     const std::string report = ApplyFileAssociation(plan, SpawnTool, ok);
     ShowMessage(workspace_.messenger(), report, MessageButtons::Ok,
                 ok ? MessageIcon::Information : MessageIcon::Warning, "Create File Association");
-    refreshHistory();
-}
-
-void MainWindow::sayNotYet(const std::string& what) {
-    ShowMessage(workspace_.messenger(), what + " is not available in this version of the program.");
     refreshHistory();
 }
 

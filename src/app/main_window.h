@@ -26,8 +26,8 @@ class ReportPrintCommands;
 // The main window: the command map's menus and toolbar over the core's
 // commands, the layout picture of the project, the version label, the
 // history window at the bottom and the progress box shown during
-// calculations. Commands whose window is not part of this build stay in the
-// menus, disabled, with a tooltip that says so.
+// calculations. Every command of the map has a handler; one that lost it
+// would stay disabled with a tooltip rather than do nothing.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -45,7 +45,7 @@ public:
 
     // The action of a command (its menu entry; the toolbar button shares it).
     QAction* action(Command id) const { return actions_.value(id); }
-    // What a command does; a command without one is disabled with a tooltip.
+    // What a command does; a command without one stays disabled.
     void setHandler(Command id, std::function<void()> handler);
 
     void newProject();
@@ -80,8 +80,6 @@ private:
     void editGeometry();
     void editMethod(int activeMiningMode, bool fromGeometryDialog);
     void editSettings();
-    // Says that a window of a later version was asked for.
-    void sayNotYet(const std::string& what);
     // Registers the project file type and the program with this desktop.
     void createFileAssociation();
     void placeVersionLabel();

@@ -27,6 +27,7 @@
 #include "base/recording_user_interface.h"
 #include "graphs/gui/graph_window.h"
 #include "gui/offscreen_application.h"
+#include "longwall/gui/kavo_results_window.h"
 #include "retreat/gui/ondar_results_window.h"
 #include "support/test_support.h"
 
@@ -112,14 +113,19 @@ TEST_F(GuiTest, QuestionsFromAWorkerRunAreAnsweredOnTheUiThread) {
     ws.Ui = before;
 }
 
-TEST_F(GuiTest, EveryCommandReachesItsHandlerOrSaysWhyNot) {
+TEST_F(GuiTest, EveryCommandReachesItsHandler) {
     MainWindow window;
     window.startUp("", false);
+    // Only the history items may be off, and only by the setting that hides
+    // the history window.
+    const bool historyShown = window.workspace().Options.DisplayHistoryWin != 0;
     for (const CommandEntry& entry : MainCommandMap()) {
         if (entry.Caption.isEmpty()) continue;
         QAction* a = window.action(entry.Id);
         ASSERT_NE(a, nullptr) << entry.Caption.toStdString();
-        if (!a->isEnabled()) EXPECT_FALSE(a->toolTip().isEmpty()) << entry.Caption.toStdString();
+        const bool historyItem = entry.Id == Command::ClearHistory || entry.Id == Command::CloseHistory ||
+                                 entry.Id == Command::CopyHistory;
+        EXPECT_TRUE(a->isEnabled() || (historyItem && !historyShown)) << entry.Caption.toStdString();
     }
     QStringList buttons;
     for (QToolBar* bar : window.findChildren<QToolBar*>())
@@ -140,6 +146,42 @@ TEST_F(GuiTest, GraphWindowDrawsTheSweepCurves) {
     // Two curves, each drawn as a line and as symbols.
     EXPECT_EQ(view->chart()->series().size(), 4);
     EXPECT_EQ(view->chart()->title(), "Vesk");
+}
+
+// Each results window leads on to the layout plots, the model grid and the
+// critical-interburden chart: every button opens its window.
+TEST_F(GuiTest, ResultsWindowButtonsOpenTheirWindows) {
+    for (const char* example : {"Longwall_Gob_Over.VSK", "RoomPillar_Retreat1_Gob_Over.VSK"}) {
+        SCOPED_TRACE(example);
+        MainWindow window;
+        window.startUp(Example(example), false);
+        ASSERT_TRUE(window.calculate());
+        QWidget* results = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() &&
+                (qobject_cast<KavoResultsWindow*>(w) || qobject_cast<OndarResultsWindow*>(w)))
+                results = w;
+        ASSERT_NE(results, nullptr);
+        const std::pair<const char*, const char*> buttons[] = {
+            {"View Plots", "View Plots"}, {"View Grid", "Display Grid"}, {"View Results", "Vesk"}};
+        for (const auto& [caption, opensCaption] : buttons) {
+            QPushButton* button = nullptr;
+            for (QPushButton* b : results->findChildren<QPushButton*>())
+                if (b->text().remove('&') == caption) button = b;
+            ASSERT_NE(button, nullptr) << caption;
+            ASSERT_TRUE(button->isEnabled()) << caption;
+            const QWidgetList before = QApplication::topLevelWidgets();
+            button->click();
+            QWidget* opened = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (!before.contains(w) && w->isVisible()) opened = w;
+            ASSERT_NE(opened, nullptr) << caption;
+            EXPECT_EQ(opened->windowTitle(), opensCaption);
+            opened->close();
+            QApplication::processEvents();
+        }
+        results->close();
+    }
 }
 
 TEST_F(GuiTest, ManualPdfHoldsEveryPageOfTheManual) {
