@@ -1,10 +1,12 @@
 #include "graphs/gui/model_grid_window.h"
 
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTableView>
 
@@ -100,7 +102,11 @@ ModelGridWindow::ModelGridWindow(Workspace& ws, QWidget* parent) : QWidget(paren
     // High enough for every row at the start font size, the controls below.
     const int rowsHeight = ModelGridRowCount * grid_->verticalHeader()->defaultSectionSize() +
                            2 * grid_->frameWidth() + grid_->horizontalScrollBar()->sizeHint().height() + 2;
-    resize(900, GridTop + rowsHeight + Pixels(700));
+    // Never wider or higher than the screen, where the controls would be out of reach.
+    QSize size(900, GridTop + rowsHeight + Pixels(700));
+    if (const QScreen* screen = parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableGeometry().size() * 0.95);
+    resize(size);
 }
 
 ModelGridWindow::~ModelGridWindow() = default;
@@ -115,8 +121,16 @@ void ModelGridWindow::showFullGrid() {
 void ModelGridWindow::showDetailGrid() {
     if (!detailOption_->isChecked())
         detailOption_->setChecked(true);
-    else
+    else {
         fillGrid(DetailGridRange(ws_.Model.CriticalElement, ws_.Model.ElementCount));
+        // The detail is there to show the critical edge: bring it into view.
+        if (edgeColumn_ >= 0) {
+            grid_->scrollTo(model_->index(markerRows_.First, edgeColumn_),
+                            QAbstractItemView::PositionAtCenter);
+            markCriticalEdge();
+            placeLabels();
+        }
+    }
 }
 
 void ModelGridWindow::fillGrid(const GridElementRange& range) {
