@@ -22,7 +22,7 @@
 #include "graphs/gui/grid_qcolor.h"
 #include "graphs/gui/model_grid_table_model.h"
 #include "graphs/gui/model_grid_window.h"
-#include "gui/offscreen_application.h"
+#include "gui/workspace_fixture.h"
 #include "project/data_folders.h"
 #include "project/project_file.h"
 #include "project/startup.h"
@@ -31,19 +31,8 @@
 namespace vesk {
 namespace {
 
-class GridAndChartTest : public ::testing::Test {
+class GridAndChartTest : public test::WorkspaceFixture {
 protected:
-    static void SetUpTestSuite() { test::EnsureOffscreenApplication(); }
-
-    void SetUp() override {
-        const std::string folder = data_.path().string() + "/";
-        ws.Paths = PrepareDataFolders(ExecutableFolder(), folder, folder);
-        StartUpSettings(ws);
-        ws.Options.DisplayHistoryWin = 1;
-        FileNew(ws, true, true);
-        ui.messages.clear();
-    }
-
     // 120 elements, critical element 40 on seam 1: seam 1 is coal "A" with a
     // blank at element 61 and an unknown code "#" at element 62, seam 2 is "0".
     void SyntheticModel(int elementCount = 120, int critical = 40, int seam = 1) {
@@ -75,17 +64,6 @@ protected:
             ++count;
         return count;
     }
-
-    static QPushButton* button(QWidget& parent, const QString& caption) {
-        for (QPushButton* b : parent.findChildren<QPushButton*>())
-            if (b->text() == caption) return b;
-        ADD_FAILURE() << caption.toStdString();
-        return nullptr;
-    }
-
-    test::TempDir data_;
-    RecordingUserInterface ui;
-    Workspace ws{ui};
 };
 
 // Full grid on load, then the detail grid: the columns shown, the code rows,

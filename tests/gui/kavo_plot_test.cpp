@@ -11,7 +11,7 @@
 
 #include "analysis/workspace.h"
 #include "base/recording_user_interface.h"
-#include "gui/offscreen_application.h"
+#include "gui/workspace_fixture.h"
 #include "longwall/gui/kavo_input_dialog.h"
 #include "longwall/gui/kavo_plot_window.h"
 #include "longwall/gui/kavo_results_window.h"
@@ -23,19 +23,8 @@
 namespace vesk {
 namespace {
 
-class KavoPlotTest : public ::testing::Test {
+class KavoPlotTest : public test::WorkspaceFixture {
 protected:
-    static void SetUpTestSuite() { test::EnsureOffscreenApplication(); }
-
-    void SetUp() override {
-        const std::string folder = data_.path().string() + "/";
-        ws.Paths = PrepareDataFolders(ExecutableFolder(), folder, folder);
-        StartUpSettings(ws);
-        ws.Options.iOptDir = 1;
-        FileNew(ws, true, true);
-        ui.messages.clear();
-    }
-
     // One column of six pillars: entries 100 ft apart, 20 ft wide,
     // crosscuts every 100 ft.
     void useTwoEntryLayout() {
@@ -83,9 +72,6 @@ protected:
         return ink;
     }
 
-    test::TempDir data_;
-    RecordingUserInterface ui;
-    Workspace ws{ui};
     std::unique_ptr<KavoInputDialog> dialog_;
     QPointer<KavoResultsWindow> results_;
 };

@@ -17,7 +17,7 @@
 #include "analysis/workspace.h"
 #include "base/gui/report_printer.h"
 #include "base/recording_user_interface.h"
-#include "gui/offscreen_application.h"
+#include "gui/workspace_fixture.h"
 #include "longwall/gui/kavo_input_dialog.h"
 #include "longwall/gui/kavo_layout_sketch.h"
 #include "longwall/gui/kavo_options_dialog.h"
@@ -33,17 +33,10 @@ namespace {
 
 // A workspace as the program has it after opening a file, with a front end
 // that records messages and answers questions from a script.
-class KavoWindowsTest : public ::testing::Test {
+class KavoWindowsTest : public test::WorkspaceFixture {
 protected:
-    static void SetUpTestSuite() { test::EnsureOffscreenApplication(); }
-
     void SetUp() override {
-        const std::string folder = data_.path().string() + "/";
-        ws.Paths = PrepareDataFolders(ExecutableFolder(), folder, folder);
-        StartUpSettings(ws);
-        ws.Options.iOptDir = 1;
-        ws.Options.DisplayHistoryWin = 1;
-        FileNew(ws, true, true);
+        WorkspaceFixture::SetUp();
         ws.Header.ProjectFileName = Example();
         ASSERT_TRUE(FileOpen(ws));
         ui.messages.clear();
@@ -57,23 +50,12 @@ protected:
         EXPECT_NE(widget, nullptr) << name;
         return widget;
     }
-    static QPushButton* button(QWidget& parent, const QString& caption) {
-        for (QPushButton* b : parent.findChildren<QPushButton*>())
-            if (b->text() == caption) return b;
-        ADD_FAILURE() << caption.toStdString();
-        return nullptr;
-    }
     // Shows the dialog as the user sees it, with the focus inside.
     static void showActive(QWidget& window) {
         window.show();
         window.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     }
-    bool historyHas(const std::string& line) const { return ws.History.Text.find(line) != std::string::npos; }
-
-    test::TempDir data_;
-    RecordingUserInterface ui;
-    Workspace ws{ui};
 };
 
 struct DialogCheckRow {

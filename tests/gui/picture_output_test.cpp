@@ -1,3 +1,5 @@
+#include "base/gui/picture_output.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -6,7 +8,6 @@
 #include <QPainter>
 #include <QTemporaryDir>
 
-#include "base/gui/picture_output.h"
 #include "gui/offscreen_application.h"
 
 namespace vesk {

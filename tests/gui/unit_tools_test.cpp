@@ -11,7 +11,7 @@
 #include "analysis/workspace.h"
 #include "base/recording_user_interface.h"
 #include "base/text_format.h"
-#include "gui/offscreen_application.h"
+#include "gui/workspace_fixture.h"
 #include "project/project_state.h"
 #include "project/units.h"
 #include "utilities/gui/file_conversion_window.h"
@@ -21,16 +21,7 @@
 namespace vesk {
 namespace {
 
-class UnitToolsTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { test::EnsureOffscreenApplication(); }
-    UnitToolsTest() { ws.Options.DisplayHistoryWin = 1; }
-
-    bool historyHas(const std::string& line) const { return ws.History.Text.find(line) != std::string::npos; }
-
-    RecordingUserInterface ui;
-    Workspace ws{ui};
-};
+class UnitToolsTest : public test::WorkspaceFixture {};
 
 QStringList Results(const UnitCalculatorWindow& window, int tab, int units) {
     QStringList shown;
@@ -87,6 +78,7 @@ TEST_F(UnitToolsTest, CalculatorConvertsWhatIsTyped) {
 class FileConversionTest : public UnitToolsTest {
 protected:
     void SetUp() override {
+        UnitToolsTest::SetUp();
         ws.Header.UnitSystem = Metric;
         ws.Header.ProjectFileName = "/some/folder/a.VSK";
         ws.KavoInput.DepthOfCover = 152.4f;
