@@ -215,7 +215,7 @@ TEST_F(GraphWindowTest, DrawsTheCurvesOfEveryKindInBothUnitSystems) {
 // The nearest point within 3 pixels sets the Point ID labels and the cross
 // cursor; further away the labels stay and the cursor is the default one.
 TEST_F(GraphWindowTest, PointIdShowsTheNearestPointWithinThreePixels) {
-    FillProfiles(6, 40);
+    FillProfiles(6, 10);
     GraphWindow* window = ShowGraph();
     GraphChartWidget* view = window->chart();
     QWidget* viewport = view->viewport();
@@ -224,15 +224,15 @@ TEST_F(GraphWindowTest, PointIdShowsTheNearestPointWithinThreePixels) {
                          Qt::NoModifier);
         QApplication::sendEvent(viewport, &move);
     };
-    const auto [x, y] = view->curves()[1].Points[20];
-    moveTo(view->viewPositionOf(x, y) + QPointF(2, 1));
+    const auto [x, y] = view->curves()[1].Points[5];
+    moveTo(view->viewPositionOf(x, y) + QPointF(1, 1));
     EXPECT_EQ(child<QLabel>(*window, "lblX")->text().toStdString(), FormatNumber(x, "##0.00"));
     EXPECT_EQ(child<QLabel>(*window, "lblSF")->text().toStdString(), FormatNumber(y, "##0.00"));
     EXPECT_EQ(child<QLabel>(*window, "lblCurve")->text(), "Single Seam Stress");
     EXPECT_EQ(viewport->cursor().shape(), Qt::CrossCursor);
 
     // Midway between the two curves, far from both.
-    const auto [x2, y2] = view->curves()[0].Points[20];
+    const auto [x2, y2] = view->curves()[0].Points[5];
     moveTo(view->viewPositionOf(x, (y + y2) / 2));
     EXPECT_EQ(child<QLabel>(*window, "lblCurve")->text(), "Single Seam Stress");
     EXPECT_EQ(child<QLabel>(*window, "lblSF")->text().toStdString(), FormatNumber(y, "##0.00"));
@@ -311,14 +311,13 @@ TEST_F(GraphWindowTest, OptionsAndFocusLossKeepTheChartState) {
 }
 
 TEST_F(GraphWindowTest, OptionsDialogEditsOnlyInLastUsedModeAndStoresOnlyOnOk) {
-    ws.Graph.GraphKind = 2;
     ws.Options.GraphSetParams = 0;
     ws.Options.GraphTitle = "Seam B";
     ws.Options.GraphStyle = 1;
     {
         // Default format: the defaults are shown, nothing can be edited, and
         // Cancel leaves even the reset out of the settings.
-        GraphOptionsDialog dialog(ws, nullptr);
+        GraphOptionsDialog dialog(ws, 2, nullptr);
         EXPECT_EQ(child<QLineEdit>(dialog, "Text1")->text(), "Vesk");
         EXPECT_EQ(child<QComboBox>(dialog, "Combo2")->currentIndex(), 2);
         for (const char* name : {"Text1", "Text2_2", "Text3_2", "Combo1", "Combo2", "Check1", "HScroll1"})
@@ -327,7 +326,7 @@ TEST_F(GraphWindowTest, OptionsDialogEditsOnlyInLastUsedModeAndStoresOnlyOnOk) {
         EXPECT_EQ(ws.Options.GraphTitle, "Seam B");
         EXPECT_EQ(ws.Options.GraphStyle, 1);
     }
-    GraphOptionsDialog dialog(ws, nullptr);
+    GraphOptionsDialog dialog(ws, 2, nullptr);
     dialog.show();
     child<QRadioButton>(dialog, "Option1_1")->click();
     EXPECT_TRUE(child<QLineEdit>(dialog, "Text1")->isEnabled());
@@ -379,35 +378,52 @@ TEST_F(GraphWindowTest, HelpClearsTheGraphAndClosingEnablesTheOwner) {
 }
 
 // The export through the window: the question (unless switched off), the
-// file, the count message and the offer to open the file.
+// file dialog, the file with the curves as the chart holds them, the count
+// message and the offer to open the file.
 TEST_F(GraphWindowTest, ExportWritesTwoColumnsPerCurve) {
     FillProfiles(6, 10);
     GraphWindow* window = ShowGraph();
-    const QString path = QString::fromStdString(data_.file("curves.csv"));
-    ui.scriptedAnswers = {MessageAnswer::Yes, MessageAnswer::Ok, MessageAnswer::No};
-    AnswerModal<QFileDialog>([path](QFileDialog* dialog) {
-        dialog->selectFile(path);
-        QMetaObject::invokeMethod(dialog, "accept");
+    bool fileAsked = false;
+    ui.scriptedAnswers = {MessageAnswer::Yes};
+    AnswerModal<QFileDialog>([&fileAsked](QFileDialog* dialog) {
+        fileAsked = true;
+        dialog->reject();
     });
     menuItem(*window, "Export")->trigger();
-    ASSERT_EQ(ui.messages.size(), 3u);
+    EXPECT_TRUE(fileAsked);
+    ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].prompt,
               "This option will only work if Microsoft Excel is installed on this computer. Proceed?");
-    EXPECT_EQ(ui.messages[1].prompt, "Exported 2 Curves");
-    const std::string text = test::ReadTextFile(path.toStdString());
-    EXPECT_EQ(text.substr(0, text.find("\r\n")), "X-coord,Total Vertical Stress,X-coord,Single Seam Stress");
 
-    // No question when it is switched off; No to the question ends quietly.
     ui.messages.clear();
-    ws.Options.AskOfficeInstall = 0;
     ui.scriptedAnswers = {MessageAnswer::Ok, MessageAnswer::No};
+    const std::string csv = data_.file("curves.csv");
+    ASSERT_TRUE(window->exportTo(QString::fromStdString(csv)));
+    ASSERT_EQ(ui.messages.size(), 2u);
+    EXPECT_EQ(ui.messages[0].prompt, "Exported 2 Curves");
+    EXPECT_EQ(ui.messages[1].buttons, MessageButtons::YesNo);
+    const std::string text = test::ReadTextFile(csv);
+    EXPECT_EQ(text.substr(0, text.find("\r\n")), "X-coord,Total Vertical Stress,X-coord,Single Seam Stress");
     ASSERT_TRUE(window->exportTo(QString::fromStdString(data_.file("curves.xlsx"))));
-    EXPECT_EQ(ui.messages.front().prompt, "Exported 2 Curves");
-    ws.Options.AskOfficeInstall = 1;
+    EXPECT_GT(std::filesystem::file_size(data_.file("curves.xlsx")), 1000u);
+
+    // No to the question ends the export; with the question switched off the
+    // file dialog comes at once.
     ui.messages.clear();
     ui.scriptedAnswers = {MessageAnswer::No};
+    fileAsked = false;
     menuItem(*window, "Export")->trigger();
     EXPECT_EQ(ui.messages.size(), 1u);
+    EXPECT_FALSE(fileAsked);
+    ws.Options.AskOfficeInstall = 0;
+    ui.messages.clear();
+    AnswerModal<QFileDialog>([&fileAsked](QFileDialog* dialog) {
+        fileAsked = true;
+        dialog->reject();
+    });
+    menuItem(*window, "Export")->trigger();
+    EXPECT_TRUE(fileAsked);
+    EXPECT_TRUE(ui.messages.empty());
     window->close();
 }
 

@@ -8,6 +8,7 @@
 #include <QtCharts/QScatterSeries>
 #include <QtCharts/QValueAxis>
 #include <algorithm>
+#include <cmath>
 
 #include "graphs/graph_options.h"
 #include "graphs/series_style.h"
@@ -39,6 +40,29 @@ QScatterSeries::MarkerShape MarkerShapeOf(int code) {
         case 9: return QScatterSeries::MarkerShapePentagon;
         default: return QScatterSeries::MarkerShapeCircle;
     }
+}
+
+// Shows min..max with a little room on both sides, from and to round tick
+// values about eight ticks apart; values that are all positive do not get a
+// negative axis.
+void FitAxis(QValueAxis* axis, double min, double max) {
+    const double room = max > min ? (max - min) * 0.05 : std::max(1.0, std::abs(max) * 0.05);
+    double low = min - room;
+    const double high = max + room;
+    if (min >= 0 && low < 0) low = 0;
+    const double rough = (high - low) / 8;
+    const double magnitude = std::pow(10.0, std::floor(std::log10(rough)));
+    double step = magnitude;
+    for (double factor : {1.0, 2.0, 5.0, 10.0}) {
+        step = factor * magnitude;
+        if (step >= rough) break;
+    }
+    low = std::floor(low / step) * step;
+    const double top = std::ceil(high / step) * step;
+    axis->setRange(low, top);
+    axis->setTickCount(static_cast<int>(std::lround((top - low) / step)) + 1);
+    const int decimals = step >= 1 ? 0 : static_cast<int>(std::ceil(-std::log10(step) - 1e-9));
+    axis->setLabelFormat(QString("%.%1f").arg(decimals));
 }
 
 void SetFontSize(QValueAxis* axis, int pointSize) {
@@ -144,12 +168,8 @@ void GraphChartWidget::fitAxes() {
             yMax = std::max<double>(yMax, y);
         }
     }
-    const double xPad = xMax > xMin ? (xMax - xMin) * 0.05 : 1;
-    const double yPad = yMax > yMin ? (yMax - yMin) * 0.05 : 1;
-    xAxis_->setRange(xMin - xPad, xMax + xPad);
-    yAxis_->setRange(yMin - yPad, yMax + yPad);
-    xAxis_->applyNiceNumbers();
-    yAxis_->applyNiceNumbers();
+    FitAxis(xAxis_, xMin, xMax);
+    FitAxis(yAxis_, yMin, yMax);
 }
 
 void GraphChartWidget::applySettings(const Settings& settings, int kind) {

@@ -39,13 +39,16 @@ QComboBox* EditableList(const std::array<std::string, N>& entries, const char* n
 QLineEdit* TitleBox(const QString& name, QWidget* parent) {
     auto* box = new QLineEdit(parent);
     box->setObjectName(name);
+    // Wide enough for the longest default title.
+    box->setMinimumWidth(box->fontMetrics().horizontalAdvance("Average Vertical Stresses - Detail (MPa)") +
+                         16);
     return box;
 }
 
 }  // namespace
 
-GraphOptionsDialog::GraphOptionsDialog(Workspace& ws, QWidget* parent)
-    : QDialog(parent), ws_(ws), edited_(ws.Options), kind_(std::clamp<int>(ws.Graph.GraphKind, 0, 7)) {
+GraphOptionsDialog::GraphOptionsDialog(Workspace& ws, int kind, QWidget* parent)
+    : QDialog(parent), ws_(ws), edited_(ws.Options), kind_(std::clamp(kind, 0, GraphKindCount - 1)) {
     setObjectName("frmGraphOpt");
     setWindowTitle("Graph Parameters and Options");
     setModal(true);

@@ -23,7 +23,8 @@ struct Workspace;
 class GraphOptionsDialog : public QDialog {
     Q_OBJECT
 public:
-    GraphOptionsDialog(Workspace& ws, QWidget* parent);
+    // `kind`: the graph shown, whose titles alone can be edited.
+    GraphOptionsDialog(Workspace& ws, int kind, QWidget* parent);
 
     // The settings as the dialog now shows them.
     const Settings& edited() const { return edited_; }

@@ -61,9 +61,8 @@ GraphWindow::GraphWindow(Workspace& ws, QWidget* owner)
     setMinimumSize(Pixels(GraphWindowMinimumTwips), Pixels(GraphWindowMinimumTwips));
     ResizeWithinScreen(this, 760, 580);
 
-    const int kind = ws.Graph.GraphKind;
-    graphInit(kind);
-    drawCurve(kind);
+    graphInit(ws.Graph.GraphKind);
+    drawCurve(ws.Graph.GraphKind);
 }
 
 void GraphWindow::buildMenus() {
@@ -126,6 +125,7 @@ void GraphWindow::resizeEvent(QResizeEvent* event) {
 
 void GraphWindow::graphInit(int kind) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    kind_ = kind;
     PrepareGraphSettings(ws_.Options, ws_.Graph, ws_.Header.UnitSystem, kind);
     chart_->graphInit(ws_.Options, kind);
     QApplication::restoreOverrideCursor();
@@ -133,6 +133,7 @@ void GraphWindow::graphInit(int kind) {
 
 void GraphWindow::drawCurve(int kind) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    kind_ = kind;
     ws_.Graph.GraphKind = static_cast<int16_t>(kind);
     chart_->drawCurve(PlotSeries(ws_.graphView()), ws_.Options);
     QApplication::restoreOverrideCursor();
@@ -144,7 +145,7 @@ void GraphWindow::clearGraph() {
 }
 
 void GraphWindow::captureChartState() {
-    StoreChartState(ws_.Options, ws_.Graph.GraphKind, chart_->chartState());
+    StoreChartState(ws_.Options, kind_, chart_->chartState());
 }
 
 void GraphWindow::identifyPoint(QPointF viewPosition) {
@@ -163,10 +164,10 @@ void GraphWindow::identifyPoint(QPointF viewPosition) {
 
 void GraphWindow::openOptions() {
     captureChartState();
-    GraphOptionsDialog dialog(ws_, this);
+    GraphOptionsDialog dialog(ws_, kind_, this);
     connect(&dialog, &GraphOptionsDialog::helpRequested, this, &GraphWindow::clearGraph);
     dialog.exec();
-    chart_->applySettings(ws_.Options, ws_.Graph.GraphKind);
+    chart_->applySettings(ws_.Options, kind_);
 }
 
 void GraphWindow::printGraph() {

@@ -67,6 +67,8 @@ private:
     QLabel* lblSF_ = nullptr;
     QLabel* lblCurve_ = nullptr;
     QAction* pointIdAction_ = nullptr;
+    // The kind this window shows: later graphs may refill the graph data.
+    int kind_ = 0;
 };
 
 }  // namespace vesk

@@ -106,9 +106,9 @@ int main(int argc, char** argv) {
         MoveMouse(chart->viewport(), chart->viewPositionOf(x, y) + QPointF(1, 1));
     }
     if (args.contains("--options")) {
-        auto* options = new vesk::GraphOptionsDialog(ws, window);
+        auto* options = new vesk::GraphOptionsDialog(ws, ws.Graph.GraphKind, window);
         options->show();
-        options->move(window->frameGeometry().right() + 10, 0);
+        options->move(0, 0);
     }
     QTimer::singleShot(Argument(args, "--quit-after", 4000), &app, &QApplication::quit);
     return app.exec();
