@@ -26,6 +26,7 @@
 #include <cmath>
 
 #include "analysis/workspace.h"
+#include "base/gui/picture_output.h"
 #include "base/recording_user_interface.h"
 #include "base/text_format.h"
 #include "graphs/graph_options.h"
@@ -237,6 +238,11 @@ TEST_F(GraphWindowTest, PointIdShowsTheNearestPointWithinThreePixels) {
     EXPECT_EQ(child<QLabel>(*window, "lblCurve")->text(), "Single Seam Stress");
     EXPECT_EQ(child<QLabel>(*window, "lblSF")->text().toStdString(), FormatNumber(y, "##0.00"));
     EXPECT_EQ(viewport->cursor().shape(), Qt::ArrowCursor);
+
+    QAction* pointId = menuItem(*window, "Point ID");
+    EXPECT_TRUE(pointId->isChecked());
+    pointId->trigger();
+    EXPECT_TRUE(child<QWidget>(*window, "Frame1")->isHidden());
     window->close();
 }
 
@@ -442,6 +448,18 @@ TEST_F(GraphWindowTest, PrintsTheChartAsVectorPdf) {
     EXPECT_TRUE(bytes.startsWith("%PDF"));
     // Drawn, not pasted as a screen picture.
     EXPECT_FALSE(bytes.contains("/Subtype /Image"));
+
+    // The picture save draws the same chart as vector graphics.
+    const QString svg = QString::fromStdString(data_.file("graph.svg"));
+    QString error;
+    GraphChartWidget* chart = window->chart();
+    ASSERT_TRUE(SavePicture(
+        svg, chart->size(),
+        [chart](QPainter& painter, const QRectF& target) { chart->paintChart(painter, target); }, error))
+        << error.toStdString();
+    const std::string text = test::ReadTextFile(svg.toStdString());
+    EXPECT_NE(text.find("<svg"), std::string::npos);
+    EXPECT_NE(text.find(">Vesk<"), std::string::npos);
     window->close();
 }
 
