@@ -1,91 +1,231 @@
 #include "graphs/gui/graph_chart_widget.h"
 
+#include <QGraphicsScene>
+#include <QMouseEvent>
 #include <QtCharts/QChart>
 #include <QtCharts/QLegendMarker>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QScatterSeries>
 #include <QtCharts/QValueAxis>
 #include <algorithm>
+#include <cmath>
 
+#include "graphs/graph_options.h"
+#include "graphs/series_style.h"
 #include "project/settings.h"
 
 namespace vesk {
 namespace {
 
-// Series colours 1..6 of the design graphs.
-const QColor kSeriesColors[] = {QColor(0, 0, 255), QColor(205, 92, 92), QColor(0, 0, 0),
-                                QColor(0, 100, 0), QColor(4, 0, 0),     QColor(5, 0, 0)};
+constexpr int AxisFontSize = 10;
+constexpr int HeaderFontSize = 15;
+constexpr qreal LineWidth = 3;
+// A symbol size unit is two logical pixels of the marker's width.
+constexpr qreal MarkerPixelsPerSymbolSize = 2;
+
+QColor ColorOfSeries(size_t index) {
+    const SeriesColor& c = SeriesColors[index % SeriesColors.size()];
+    return QColor(c.Red, c.Green, c.Blue);
+}
+
+// The symbol codes of the series onto the shapes the chart draws: 5 a square,
+// 3 a triangle, 4 a diamond (rotated square), 10 a star, 6 a circle and 9 a
+// pentagon. Any other code draws a circle.
+QScatterSeries::MarkerShape MarkerShapeOf(int code) {
+    switch (code) {
+        case 5: return QScatterSeries::MarkerShapeRectangle;
+        case 3: return QScatterSeries::MarkerShapeTriangle;
+        case 4: return QScatterSeries::MarkerShapeRotatedRectangle;
+        case 10: return QScatterSeries::MarkerShapeStar;
+        case 9: return QScatterSeries::MarkerShapePentagon;
+        default: return QScatterSeries::MarkerShapeCircle;
+    }
+}
+
+// Shows min..max with a little room on both sides, from and to round tick
+// values about eight ticks apart; values that are all positive do not get a
+// negative axis.
+void FitAxis(QValueAxis* axis, double min, double max) {
+    const double room = max > min ? (max - min) * 0.05 : std::max(1.0, std::abs(max) * 0.05);
+    double low = min - room;
+    const double high = max + room;
+    if (min >= 0 && low < 0) low = 0;
+    const double rough = (high - low) / 8;
+    const double magnitude = std::pow(10.0, std::floor(std::log10(rough)));
+    double step = magnitude;
+    for (double factor : {1.0, 2.0, 5.0, 10.0}) {
+        step = factor * magnitude;
+        if (step >= rough) break;
+    }
+    low = std::floor(low / step) * step;
+    const double top = std::ceil(high / step) * step;
+    axis->setRange(low, top);
+    axis->setTickCount(static_cast<int>(std::lround((top - low) / step)) + 1);
+    const int decimals = step >= 1 ? 0 : static_cast<int>(std::ceil(-std::log10(step) - 1e-9));
+    axis->setLabelFormat(QString("%.%1f").arg(decimals));
+}
+
+void SetFontSize(QValueAxis* axis, int pointSize) {
+    QFont title = axis->titleFont();
+    title.setPointSize(pointSize);
+    axis->setTitleFont(title);
+    QFont labels = axis->labelsFont();
+    labels.setPointSize(pointSize);
+    axis->setLabelsFont(labels);
+}
 
 }  // namespace
 
 GraphChartWidget::GraphChartWidget(QWidget* parent) : QChartView(parent) {
     setRenderHint(QPainter::Antialiasing);
-}
-
-void GraphChartWidget::showGraph(const std::vector<PlottedSeries>& series, const Settings& settings,
-                                 int kind) {
+    setMouseTracking(true);
+    viewport()->setMouseTracking(true);
     auto* chart = new QChart;
-    chart->setTitle(QString::fromStdString(settings.GraphTitle));
-    QFont titleFont = chart->titleFont();
-    titleFont.setPointSize(15);
-    chart->setTitleFont(titleFont);
-
-    auto* xAxis = new QValueAxis;
-    auto* yAxis = new QValueAxis;
-    xAxis->setTitleText(QString::fromStdString(settings.XAxisTitle[static_cast<size_t>(kind)]));
-    yAxis->setTitleText(QString::fromStdString(settings.YAxisTitle[static_cast<size_t>(kind)]));
-    yAxis->setGridLineVisible(settings.GridStyle == 1 || settings.GridStyle == 3);
-    xAxis->setGridLineVisible(settings.GridStyle == 2 || settings.GridStyle == 3);
-    chart->addAxis(xAxis, Qt::AlignBottom);
-    chart->addAxis(yAxis, Qt::AlignLeft);
-
-    const bool lines = settings.GraphStyle == 1 || settings.GraphStyle == 3;
-    const bool symbols = settings.GraphStyle == 2 || settings.GraphStyle == 3;
-    double xMin = 0, xMax = 1, yMin = 0, yMax = 1;
-    bool first = true;
-    for (size_t i = 0; i < series.size(); ++i) {
-        const QColor color = kSeriesColors[i % 6];
-        auto add = [&](QXYSeries* s, bool inLegend) {
-            for (const auto& [x, y] : series[i].Points) {
-                s->append(x, y);
-                if (first) {
-                    xMin = xMax = x;
-                    yMin = yMax = y;
-                    first = false;
-                }
-                xMin = std::min<double>(xMin, x);
-                xMax = std::max<double>(xMax, x);
-                yMin = std::min<double>(yMin, y);
-                yMax = std::max<double>(yMax, y);
-            }
-            s->setName(QString::fromStdString(series[i].Name));
-            chart->addSeries(s);
-            s->attachAxis(xAxis);
-            s->attachAxis(yAxis);
-            if (!inLegend) chart->legend()->markers(s).front()->setVisible(false);
-        };
-        if (lines) {
-            auto* line = new QLineSeries;
-            line->setPen(QPen(color, 3));
-            add(line, true);
-        }
-        if (symbols) {
-            auto* dots = new QScatterSeries;
-            dots->setColor(color);
-            dots->setBorderColor(color);
-            dots->setMarkerSize(settings.SymbolSize * 2);
-            add(dots, !lines);
-        }
-    }
-    const double xPad = xMax > xMin ? (xMax - xMin) * 0.05 : 1;
-    const double yPad = yMax > yMin ? (yMax - yMin) * 0.05 : 1;
-    xAxis->setRange(xMin - xPad, xMax + xPad);
-    yAxis->setRange(yMin - yPad, yMax + yPad);
-    chart->legend()->setVisible(settings.CurveLegend == 1);
+    // A plain white rectangle, so the printed and saved pictures have no
+    // rounded corners or shadow.
+    chart->setBackgroundRoundness(0);
+    chart->setDropShadowEnabled(false);
     chart->legend()->setAlignment(Qt::AlignBottom);
+    xAxis_ = new QValueAxis;
+    yAxis_ = new QValueAxis;
+    chart->addAxis(xAxis_, Qt::AlignBottom);
+    chart->addAxis(yAxis_, Qt::AlignLeft);
     QChart* old = this->chart();
     setChart(chart);
     delete old;
+}
+
+void GraphChartWidget::graphInit(const Settings& settings, int kind) {
+    const auto k = static_cast<size_t>(std::clamp(kind, 0, 7));
+    xAxis_->setTitleText(QString::fromStdString(settings.XAxisTitle[k]));
+    yAxis_->setTitleText(QString::fromStdString(settings.YAxisTitle[k]));
+    SetFontSize(xAxis_, AxisFontSize);
+    SetFontSize(yAxis_, AxisFontSize);
+    yAxis_->setGridLineVisible(ShowsYGridLines(settings.GridStyle));
+    xAxis_->setGridLineVisible(ShowsXGridLines(settings.GridStyle));
+    chart()->setTitle(QString::fromStdString(settings.GraphTitle));
+    QFont header = chart()->titleFont();
+    header.setPointSize(HeaderFontSize);
+    chart()->setTitleFont(header);
+}
+
+void GraphChartWidget::drawCurve(const std::vector<PlottedSeries>& curves, const Settings& settings) {
+    curves_ = curves;
+    chart()->removeAllSeries();
+    symbolSize_ = settings.SymbolSize;
+    const bool lines = DrawsLines(settings.GraphStyle);
+    const bool symbols = DrawsSymbols(settings.GraphStyle);
+    for (size_t i = 0; i < curves_.size(); ++i) addCurve(curves_[i], i, lines, symbols);
+    chart()->legend()->setVisible(settings.CurveLegend == 1);
+    fitAxes();
+}
+
+void GraphChartWidget::addCurve(const PlottedSeries& curve, size_t index, bool lines, bool symbols) {
+    QList<QPointF> points;
+    points.reserve(static_cast<qsizetype>(curve.Points.size()));
+    for (const auto& [x, y] : curve.Points) points.append(QPointF(x, y));
+    const QColor color = ColorOfSeries(index);
+    const QString name = QString::fromStdString(curve.Name);
+    // One call with the whole point list: a series redraws on every change,
+    // so adding a long stress profile point by point would be slow.
+    auto add = [&](QXYSeries* series, bool inLegend) {
+        series->replace(points);
+        series->setName(name);
+        chart()->addSeries(series);
+        series->attachAxis(xAxis_);
+        series->attachAxis(yAxis_);
+        if (!inLegend) chart()->legend()->markers(series).front()->setVisible(false);
+    };
+    if (lines) {
+        auto* line = new QLineSeries;
+        line->setPen(QPen(color, LineWidth));
+        add(line, true);
+    }
+    if (symbols) {
+        auto* dots = new QScatterSeries;
+        dots->setMarkerShape(MarkerShapeOf(SeriesSymbols[index % SeriesSymbols.size()]));
+        dots->setMarkerSize(symbolSize_ * MarkerPixelsPerSymbolSize);
+        dots->setColor(color);
+        dots->setBorderColor(color);
+        // The legend shows the line where there is one, else the symbol.
+        add(dots, !lines);
+    }
+}
+
+void GraphChartWidget::fitAxes() {
+    double xMin = 0, xMax = 1, yMin = 0, yMax = 1;
+    bool first = true;
+    for (const PlottedSeries& curve : curves_) {
+        for (const auto& [x, y] : curve.Points) {
+            if (first) {
+                xMin = xMax = x;
+                yMin = yMax = y;
+                first = false;
+            }
+            xMin = std::min<double>(xMin, x);
+            xMax = std::max<double>(xMax, x);
+            yMin = std::min<double>(yMin, y);
+            yMax = std::max<double>(yMax, y);
+        }
+    }
+    FitAxis(xAxis_, xMin, xMax);
+    FitAxis(yAxis_, yMin, yMax);
+}
+
+void GraphChartWidget::applySettings(const Settings& settings, int kind) {
+    graphInit(settings, kind);
+    const std::vector<PlottedSeries> shown = curves_;
+    drawCurve(shown, settings);
+}
+
+void GraphChartWidget::clearGraph() {
+    curves_.clear();
+    chart()->removeAllSeries();
+}
+
+ChartState GraphChartWidget::chartState() const {
+    ChartState state;
+    state.SymbolSize = symbolSize_;
+    state.LegendShown = chart()->legend()->isVisible();
+    state.Header = chart()->title().toStdString();
+    state.XAxisTitle = xAxis_->titleText().toStdString();
+    state.YAxisTitle = yAxis_->titleText().toStdString();
+    state.YGridLines = yAxis_->isGridLineVisible();
+    state.XGridLines = xAxis_->isGridLineVisible();
+    return state;
+}
+
+AxisTransform GraphChartWidget::valueToChart() const {
+    const QRectF plot = chart()->plotArea();
+    AxisTransform t;
+    const double xSpan = xAxis_->max() - xAxis_->min();
+    const double ySpan = yAxis_->max() - yAxis_->min();
+    t.ScaleX = xSpan > 0 ? plot.width() / xSpan : 0;
+    t.OriginX = plot.left() - xAxis_->min() * t.ScaleX;
+    t.ScaleY = ySpan > 0 ? -plot.height() / ySpan : 0;
+    t.OriginY = plot.bottom() - yAxis_->min() * t.ScaleY;
+    return t;
+}
+
+PointHit GraphChartWidget::pointAt(QPointF viewPosition) const {
+    const QPointF inChart = chart()->mapFromScene(mapToScene(viewPosition.toPoint()));
+    if (!chart()->plotArea().contains(inChart)) return {};
+    return FindNearestPoint(curves_, valueToChart(), inChart.x(), inChart.y());
+}
+
+QPointF GraphChartWidget::viewPositionOf(double x, double y) const {
+    const AxisTransform t = valueToChart();
+    const QPointF inChart(t.OriginX + x * t.ScaleX, t.OriginY + y * t.ScaleY);
+    return mapFromScene(chart()->mapToScene(inChart));
+}
+
+void GraphChartWidget::paintChart(QPainter& painter, const QRectF& target) {
+    scene()->render(&painter, target, chart()->sceneBoundingRect(), Qt::KeepAspectRatio);
+}
+
+void GraphChartWidget::mouseMoveEvent(QMouseEvent* event) {
+    QChartView::mouseMoveEvent(event);
+    emit mouseMoved(event->position());
 }
 
 }  // namespace vesk

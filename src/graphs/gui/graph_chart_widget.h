@@ -2,19 +2,68 @@
 #include <QtCharts/QChartView>
 #include <vector>
 
+#include "graphs/chart_state.h"
+#include "graphs/nearest_point.h"
 #include "graphs/plotted_series.h"
+
+class QValueAxis;
+class QXYSeries;
 
 namespace vesk {
 
 struct Settings;
 
 // The one place that builds charts: curves, axis titles, grid lines, header,
-// legend and the line/symbol style from the graph settings.
+// legend and the line/symbol style from the graph settings. The window and
+// the dialogs speak to the chart only through this class.
 class GraphChartWidget : public QChartView {
     Q_OBJECT
 public:
     explicit GraphChartWidget(QWidget* parent = nullptr);
-    void showGraph(const std::vector<PlottedSeries>& series, const Settings& settings, int kind);
+
+    // Axis titles of `kind` (fonts 10), grid lines by the grid style and the
+    // header (font 15).
+    void graphInit(const Settings& settings, int kind);
+    // Replaces the curves: each drawn as a line of width 3 and/or as symbols
+    // by the graph style, in its series colour, named in the legend or with
+    // the legend hidden.
+    void drawCurve(const std::vector<PlottedSeries>& curves, const Settings& settings);
+    // Titles, header, grid and the style of the curves now shown, again from
+    // the settings (after the options dialog).
+    void applySettings(const Settings& settings, int kind);
+    // Removes every curve.
+    void clearGraph();
+
+    // The curves as the chart holds them (the values of the export).
+    const std::vector<PlottedSeries>& curves() const { return curves_; }
+    ChartState chartState() const;
+
+    // The curve point nearest to a position of this view (pixels), found only
+    // over the plot area; Series -1 elsewhere or when there are no curves.
+    PointHit pointAt(QPointF viewPosition) const;
+    // Where a curve point lies in this view (pixels).
+    QPointF viewPositionOf(double x, double y) const;
+
+    // Draws the chart into `target` (logical units) with vector output where
+    // the painter's device has it: the same drawing for printer, SVG, PDF and
+    // bitmap.
+    void paintChart(QPainter& painter, const QRectF& target);
+
+signals:
+    void mouseMoved(QPointF viewPosition);
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    void addCurve(const PlottedSeries& curve, size_t index, bool lines, bool symbols);
+    void fitAxes();
+    AxisTransform valueToChart() const;
+
+    QValueAxis* xAxis_ = nullptr;
+    QValueAxis* yAxis_ = nullptr;
+    std::vector<PlottedSeries> curves_;
+    int symbolSize_ = 5;
 };
 
 }  // namespace vesk
