@@ -35,7 +35,7 @@
 #include "graphs/gui/graph_options_dialog.h"
 #include "graphs/plotted_series.h"
 #include "graphs/series_style.h"
-#include "gui/offscreen_application.h"
+#include "gui/workspace_fixture.h"
 #include "project/data_folders.h"
 #include "project/startup.h"
 #include "support/test_support.h"
@@ -45,16 +45,11 @@ namespace {
 
 // A workspace with filled graph data (no calculation: the window only shows
 // what the graph routines give it) and a front end that records messages.
-class GraphWindowTest : public ::testing::Test {
+class GraphWindowTest : public test::WorkspaceFixture {
 protected:
-    static void SetUpTestSuite() { test::EnsureOffscreenApplication(); }
-
     void SetUp() override {
-        const std::string folder = data_.path().string() + "/";
-        ws.Paths = PrepareDataFolders(ExecutableFolder(), folder, folder);
-        StartUpSettings(ws);
-        ws.Options.DisplayHistoryWin = 1;
-        ws.Options.DataPath = folder;
+        WorkspaceFixture::SetUp();
+        ws.Options.DataPath = data_.path().string() + "/";
         owner.resize(300, 200);
     }
 
@@ -137,11 +132,6 @@ protected:
             if (s->type() == type) result.append(static_cast<QXYSeries*>(s));
         return result;
     }
-    bool historyHas(const std::string& line) const { return ws.History.Text.find(line) != std::string::npos; }
-
-    test::TempDir data_;
-    RecordingUserInterface ui;
-    Workspace ws{ui};
     QWidget owner;
 };
 
