@@ -3,6 +3,7 @@
 #include <QGraphicsScene>
 #include <QMouseEvent>
 #include <QtCharts/QChart>
+#include <QtCharts/QLegend>
 #include <QtCharts/QLegendMarker>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QScatterSeries>
@@ -181,6 +182,20 @@ void GraphChartWidget::applySettings(const Settings& settings, int kind) {
 void GraphChartWidget::clearGraph() {
     curves_.clear();
     chart()->removeAllSeries();
+}
+
+int GraphChartWidget::legendWidthHint() const {
+    const QLegend* legend = chart()->legend();
+    if (!legend->isVisible()) return 0;
+    const QFontMetrics metrics(legend->font());
+    // Each entry is a marker square, a gap and the name; the chart keeps a
+    // margin at either side of the legend row.
+    const int markerAndGaps = metrics.height() + 3 * metrics.averageCharWidth();
+    int width = 4 * metrics.averageCharWidth() + 2 * static_cast<int>(chart()->margins().left());
+    for (QLegendMarker* marker : legend->markers()) {
+        if (marker->isVisible()) width += markerAndGaps + metrics.horizontalAdvance(marker->label());
+    }
+    return width;
 }
 
 ChartState GraphChartWidget::chartState() const {

@@ -34,6 +34,10 @@ public:
     // Removes every curve.
     void clearGraph();
 
+    // The width (pixels) the chart needs to show every legend name in one row
+    // without eliding it; 0 when the legend is hidden.
+    int legendWidthHint() const;
+
     // The curves as the chart holds them (the values of the export).
     const std::vector<PlottedSeries>& curves() const { return curves_; }
     ChartState chartState() const;

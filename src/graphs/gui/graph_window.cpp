@@ -63,6 +63,12 @@ GraphWindow::GraphWindow(Workspace& ws, QWidget* owner)
 
     graphInit(ws.Graph.GraphKind);
     drawCurve(ws.Graph.GraphKind);
+    // Long legend names (the four curves of the sweeps) would be cut short in
+    // a window of the usual width: open it wide enough to read them.
+    // The chart is the window's width less its left margin and the right strip.
+    const int strip = FrameMargin + Pixels(300) + (frameGeometry().width() - width());
+    if (const int needed = chart_->legendWidthHint() + strip; needed > width())
+        ResizeWithinScreen(this, needed, height());
 }
 
 void GraphWindow::buildMenus() {

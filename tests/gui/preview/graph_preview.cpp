@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMouseEvent>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <cmath>
 #include <cstdio>
@@ -19,16 +18,9 @@
 #include "graphs/gui/graph_chart_widget.h"
 #include "graphs/gui/graph_options_dialog.h"
 #include "graphs/gui/graph_window.h"
-#include "project/data_folders.h"
-#include "project/project_file.h"
-#include "project/startup.h"
+#include "preview_workspace.h"
 
 namespace {
-
-int Argument(const QStringList& args, const QString& name, int otherwise) {
-    const int at = args.indexOf(name);
-    return at > 0 && at + 1 < args.size() ? args[at + 1].toInt() : otherwise;
-}
 
 // A stress profile of `elements` elements of 2 ft: a total stress with a
 // peak over the pillars and the single-seam stress below it.
@@ -64,19 +56,13 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const QStringList args = QApplication::arguments();
     if (args.size() < 3) return 2;
-    QTemporaryDir data;
     vesk::QtUserInterface ui;
-    vesk::Workspace ws(ui);
-    const std::string folder = data.path().toStdString() + "/";
-    ws.Paths = vesk::PrepareDataFolders(vesk::ExecutableFolder(), folder, folder);
-    vesk::StartUpSettings(ws);
-    ws.Options.iOptDir = 1;
-    vesk::FileNew(ws, true, true);
-    ws.Header.ProjectFileName = args[1].toStdString();
-    if (!vesk::FileOpen(ws)) return 1;
+    vesk::preview::PreviewWorkspace preview(ui);
+    vesk::Workspace& ws = preview.ws;
+    if (!preview.open(args[1])) return 1;
 
     QElapsedTimer clock;
-    const int stress = Argument(args, "--stress", 0);
+    const int stress = vesk::preview::IntOption(args, "--stress", 0);
     if (stress > 0) {
         FillStressProfile(ws, stress);
     } else {
@@ -110,6 +96,6 @@ int main(int argc, char** argv) {
         options->show();
         options->move(0, 0);
     }
-    QTimer::singleShot(Argument(args, "--quit-after", 4000), &app, &QApplication::quit);
+    QTimer::singleShot(vesk::preview::IntOption(args, "--quit-after", 4000), &app, &QApplication::quit);
     return app.exec();
 }

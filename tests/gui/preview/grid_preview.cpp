@@ -9,7 +9,6 @@
 #include <QPrinter>
 #include <QScrollBar>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
 
@@ -19,16 +18,9 @@
 #include "graphs/gui/critical_interburden_chart.h"
 #include "graphs/gui/grid_colors_dialog.h"
 #include "graphs/gui/model_grid_window.h"
-#include "project/data_folders.h"
-#include "project/project_file.h"
-#include "project/startup.h"
+#include "preview_workspace.h"
 
 namespace {
-
-int Option(const QStringList& args, const char* name, int fallback) {
-    const int at = args.indexOf(name);
-    return at > 0 && at + 1 < args.size() ? args[at + 1].toInt() : fallback;
-}
 
 // 3000 elements of changing materials on both seams, critical element 1500
 // on seam 2.
@@ -50,27 +42,21 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const QStringList args = QApplication::arguments();
     if (args.size() < 3) return 2;
-    QTemporaryDir data;
     vesk::RecordingUserInterface ui;
-    vesk::Workspace ws(ui);
-    const std::string folder = data.path().toStdString() + "/";
-    ws.Paths = vesk::PrepareDataFolders(vesk::ExecutableFolder(), folder, folder);
-    vesk::StartUpSettings(ws);
-    ws.Options.iOptDir = 1;
-    vesk::FileNew(ws, true, true);
+    vesk::preview::PreviewWorkspace preview(ui);
+    vesk::Workspace& ws = preview.ws;
     const QString what = args[2];
     if (what == "synthetic") {
         SyntheticModel(ws.Model);
     } else {
-        ws.Header.ProjectFileName = args[1].toStdString();
-        if (!vesk::FileOpen(ws) || !vesk::Calculate(ws)) {
+        if (!preview.open(args[1]) || !vesk::Calculate(ws)) {
             for (const auto& m : ui.messages) std::fprintf(stderr, "%s\n", m.prompt.c_str());
             return 1;
         }
         std::fprintf(stderr, "elements %d critical %d seam %d\n", ws.Model.ElementCount,
                      ws.Model.CriticalElement, ws.Model.CriticalSeam);
     }
-    QTimer::singleShot(Option(args, "--quit-after", 4000), &app, &QApplication::quit);
+    QTimer::singleShot(vesk::preview::IntOption(args, "--quit-after", 4000), &app, &QApplication::quit);
 
     if (what == "files" && args.size() > 3) {
         vesk::CriticalInterburdenChart chart(ws);
@@ -108,8 +94,8 @@ int main(int argc, char** argv) {
     grid->show();
     grid->move(0, 0);
     if (what == "detail") grid->showDetailGrid();
-    grid->setZoom(Option(args, "--zoom", 6));
-    if (const int scroll = Option(args, "--scroll", 0); scroll > 0)
+    grid->setZoom(vesk::preview::IntOption(args, "--zoom", 6));
+    if (const int scroll = vesk::preview::IntOption(args, "--scroll", 0); scroll > 0)
         grid->grid()->horizontalScrollBar()->setValue(scroll);
     return app.exec();
 }

@@ -10,7 +10,6 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include "analysis/workspace.h"
@@ -18,10 +17,8 @@
 #include "longwall/gui/kavo_input_dialog.h"
 #include "longwall/gui/kavo_plot_window.h"
 #include "longwall/gui/kavo_results_window.h"
-#include "project/data_folders.h"
-#include "project/project_file.h"
+#include "preview_workspace.h"
 #include "project/project_state.h"
-#include "project/startup.h"
 #include "utilities/gui/file_conversion_window.h"
 #include "utilities/gui/unit_calculator_window.h"
 
@@ -49,22 +46,14 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const QStringList args = QApplication::arguments();
     if (args.size() < 3) return 2;
-    int quitAfter = 6000;
-    if (const int at = args.indexOf("--quit-after"); at > 0 && at + 1 < args.size())
-        quitAfter = args[at + 1].toInt();
+    const int quitAfter = vesk::preview::IntOption(args, "--quit-after", 6000);
     if (const int at = args.indexOf("--print"); at > 0 && at + 1 < args.size()) printFile = args[at + 1];
 
-    QTemporaryDir data;
     vesk::QtUserInterface ui;
-    vesk::Workspace ws(ui);
-    const std::string folder = data.path().toStdString() + "/";
-    ws.Paths = vesk::PrepareDataFolders(vesk::ExecutableFolder(), folder, folder);
-    vesk::StartUpSettings(ws);
-    ws.Options.iOptDir = 1;
+    vesk::preview::PreviewWorkspace preview(ui);
+    vesk::Workspace& ws = preview.ws;
     ws.Options.ViewChildWindow = 1;
-    vesk::FileNew(ws, true, true);
-    ws.Header.ProjectFileName = args[1].toStdString();
-    if (!vesk::FileOpen(ws)) return 1;
+    if (!preview.open(args[1])) return 1;
 
     QTimer::singleShot(quitAfter, &app, &QApplication::quit);
     const QString what = args[2];

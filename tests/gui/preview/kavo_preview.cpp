@@ -5,7 +5,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include "analysis/workspace.h"
@@ -13,31 +12,21 @@
 #include "longwall/gui/kavo_input_dialog.h"
 #include "longwall/gui/kavo_options_dialog.h"
 #include "longwall/gui/kavo_results_window.h"
-#include "project/data_folders.h"
-#include "project/project_file.h"
-#include "project/startup.h"
+#include "preview_workspace.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const QStringList args = QApplication::arguments();
     if (args.size() < 3) return 2;
-    int quitAfter = 4000;
-    if (const int at = args.indexOf("--quit-after"); at > 0 && at + 1 < args.size())
-        quitAfter = args[at + 1].toInt();
+    const int quitAfter = vesk::preview::IntOption(args, "--quit-after", 4000);
 
-    QTemporaryDir data;
     vesk::QtUserInterface ui;
-    vesk::Workspace ws(ui);
-    const std::string folder = data.path().toStdString() + "/";
-    ws.Paths = vesk::PrepareDataFolders(vesk::ExecutableFolder(), folder, folder);
-    vesk::StartUpSettings(ws);
-    ws.Options.iOptDir = 1;
+    vesk::preview::PreviewWorkspace preview(ui);
+    vesk::Workspace& ws = preview.ws;
     ws.Options.Jirn2DViewProgress = 1;
     ws.Options.Jirn2DViewOutput = 1;
     ws.Options.EnableDirectAccess = 1;
-    vesk::FileNew(ws, true, true);
-    ws.Header.ProjectFileName = args[1].toStdString();
-    if (!vesk::FileOpen(ws)) return 1;
+    if (!preview.open(args[1])) return 1;
 
     QTimer::singleShot(quitAfter, &app, &QApplication::quit);
     const QString what = args[2];
