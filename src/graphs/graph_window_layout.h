@@ -22,4 +22,10 @@ inline ChartExtent ChartExtentTwips(int windowWidth, int windowHeight, int chart
     return extent;
 }
 
+// The window width (twips) that gives a chart at `chartLeft` the width
+// `chartWidth` under the rule above.
+inline int WindowWidthForChartTwips(int chartWidth, int chartLeft) {
+    return chartWidth + chartLeft + 300;
+}
+
 }  // namespace vesk

@@ -13,6 +13,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QUrl>
+#include <algorithm>
 
 #include "analysis/workspace.h"
 #include "base/error_handler.h"
@@ -59,16 +60,14 @@ GraphWindow::GraphWindow(Workspace& ws, QWidget* owner)
     connect(chart_, &GraphChartWidget::mouseMoved, this, &GraphWindow::identifyPoint);
 
     setMinimumSize(Pixels(GraphWindowMinimumTwips), Pixels(GraphWindowMinimumTwips));
-    ResizeWithinScreen(this, 760, 580);
 
     graphInit(ws.Graph.GraphKind);
     drawCurve(ws.Graph.GraphKind);
     // Long legend names (the four curves of the sweeps) would be cut short in
-    // a window of the usual width: open it wide enough to read them.
-    // The chart is the window's width less its left margin and the right strip.
-    const int strip = FrameMargin + Pixels(300) + (frameGeometry().width() - width());
-    if (const int needed = chart_->legendWidthHint() + strip; needed > width())
-        ResizeWithinScreen(this, needed, height());
+    // a window of the usual width: it opens wide enough to read them.
+    const int legendWidth = Pixels(
+        WindowWidthForChartTwips(chart_->legendWidthHint() * TwipsPerPixel, FrameMargin * TwipsPerPixel));
+    ResizeWithinScreen(this, std::max(760, legendWidth), 580);
 }
 
 void GraphWindow::buildMenus() {

@@ -34,11 +34,10 @@ public:
         return FileOpen(ws);
     }
 
+    Workspace ws;
+
 private:
     QTemporaryDir data_;
-
-public:
-    Workspace ws;
 };
 
 }  // namespace vesk::preview
