@@ -7,11 +7,23 @@
 
 #include "analysis/calculation_driver.h"
 #include "analysis/workspace.h"
+#include "base/text_format.h"
 #include "cli/batch_session.h"
 #include "cli/cli_calc_keys.h"
 #include "cli/cli_commands.h"
 
 namespace vesk::cli {
+
+CalcJson VerdictKeys(const InteractionResults& r, int16_t activeMiningMode) {
+    CalcJson verdict = CalcJson::object();
+    if (r.DevelopmentVerdict != InteractionVerdict::None)
+        verdict["Development"] = std::string(VerdictWord(r.DevelopmentVerdict));
+    if (r.SecondCaseVerdict != InteractionVerdict::None) {
+        const char* second = activeMiningMode == 1 ? "Retreat" : "Tailgate";
+        verdict[second] = std::string(VerdictWord(r.SecondCaseVerdict));
+    }
+    return verdict;
+}
 
 CalcJson JsonValue(double value) {
     if (!std::isfinite(value)) return nullptr;
@@ -20,12 +32,7 @@ CalcJson JsonValue(double value) {
 
 CalcJson JsonValue(float value) {
     if (!std::isfinite(value)) return nullptr;
-    char text[64];
-    auto written =
-        std::to_chars(text, text + sizeof text, value);  // shortest text that reads back as `value`
-    double nearest = 0;
-    std::from_chars(text, written.ptr, nearest);
-    return nearest;
+    return ShortestDecimal(value);
 }
 
 namespace {
@@ -33,19 +40,6 @@ namespace {
 constexpr const char* kUsage = "usage: vesk-cli calc FILE [--json | --report | --page N]\n";
 
 enum class Output { Report, Page, Json };
-
-// The page that prints the verdicts, and the words it prints.
-CalcJson VerdictKeys(const Workspace& ws) {
-    CalcJson verdict = CalcJson::object();
-    const InteractionResults& r = ws.Interaction;
-    if (r.DevelopmentVerdict != InteractionVerdict::None)
-        verdict["Development"] = std::string(VerdictWord(r.DevelopmentVerdict));
-    if (r.SecondCaseVerdict != InteractionVerdict::None) {
-        const char* second = ws.VeskWork.ActiveMiningMode == 1 ? "Retreat" : "Tailgate";
-        verdict[second] = std::string(VerdictWord(r.SecondCaseVerdict));
-    }
-    return verdict;
-}
 
 int LastPage(const Workspace& ws) {
     return ws.VeskWork.ActiveMiningMode == 1 ? 6 : 4;
@@ -77,7 +71,7 @@ CalcJson ResultJson(const Workspace& ws) {
     out["AllowableStressRet"] = JsonArray(r.AllowableStressRet, 2);
     out["MinOndarSFMS"] = JsonValue(r.MinOndarSFMS);
     out["HasRetreatChart"] = r.HasRetreatChart;
-    out["Verdict"] = VerdictKeys(ws);
+    out["Verdict"] = VerdictKeys(ws.Interaction, ws.VeskWork.ActiveMiningMode);
     CalcJson pages = CalcJson::array();
     for (int page = 0; page <= LastPage(ws); ++page) pages.push_back(ws.OutBuf[static_cast<size_t>(page)]);
     out["Pages"] = pages;
