@@ -171,7 +171,7 @@ int RunMap(const std::vector<std::string>& args, std::ostream& out, std::ostream
         return 2;
     }
     const int ok = map.count(MapCellStatus::Ok);
-    if (ok < total) err << "vesk-cli map: " << total - ok << " of " << total << " cells failed\n";
+    if (ok > 0 && ok < total) err << "vesk-cli map: " << total - ok << " of " << total << " cells failed\n";
 
     if (output.json) {
         out << MapJson(map).dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
