@@ -6,11 +6,11 @@
 #include <ostream>
 #include <string>
 
+#include "analysis/batch_session.h"
 #include "analysis/design_map.h"
 #include "analysis/design_map_table.h"
+#include "analysis/result_json.h"
 #include "base/text_format.h"
-#include "cli/batch_session.h"
-#include "cli/cli_calc_keys.h"
 #include "cli/cli_commands.h"
 #include "cli/table_output.h"
 
@@ -174,7 +174,7 @@ int RunMap(const std::vector<std::string>& args, std::ostream& out, std::ostream
     if (ok > 0 && ok < total) err << "vesk-cli map: " << total - ok << " of " << total << " cells failed\n";
 
     if (output.json) {
-        out << MapJson(map).dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+        out << JsonText(MapJson(map)) << '\n';
     } else if (!output.csv.empty() || !output.xlsx.empty()) {
         const ExportTable table = DesignMapTable(map);
         const bool written = !output.csv.empty() ? ExportTableCsv(table, output.csv, error)

@@ -1,4 +1,4 @@
-#include "cli/batch_session.h"
+#include "analysis/batch_session.h"
 
 #include <stdlib.h>
 
@@ -9,9 +9,11 @@
 #include "project/project_file.h"
 #include "project/startup.h"
 
-namespace vesk::cli {
+namespace vesk {
 
-BatchSession::BatchSession() {
+BatchSession::BatchSession() : BatchSession(ExecutableFolder()) {}
+
+BatchSession::BatchSession(const std::string& programFolder) : programFolder_(programFolder) {
     std::string base = SystemTemporaryFolder();
     if (base.empty()) base = "/tmp/";
     std::string pattern = base + "vesk-batch-XXXXXX";
@@ -29,7 +31,7 @@ bool BatchSession::open(const std::string& file, std::string& error) {
         error = "cannot create a scratch folder for the run";
         return false;
     }
-    ws.Paths = PrepareDataFolders(ExecutableFolder(), scratch_, scratch_);
+    ws.Paths = PrepareDataFolders(programFolder_, scratch_, scratch_);
     StartUpSettings(ws);
     ws.Options.iOptDir = 1;  // solver files in the scratch folder
     FileNew(ws, true, true);
@@ -57,4 +59,4 @@ std::string BatchSession::takeMessages() {
     return text;
 }
 
-}  // namespace vesk::cli
+}  // namespace vesk
