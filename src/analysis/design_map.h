@@ -38,7 +38,8 @@ class ScratchFolder;
 class DesignMap {
 public:
     // Called once for every cell when its calculation has ended, from the
-    // worker thread that calculated it, one call at a time.
+    // worker thread that calculated it, one call at a time; it must not
+    // throw. A window posts the cell to its own thread from here.
     using CellSink = std::function<void(const DesignMapCell&)>;
 
     // Copies the stored records, the settings and the solver binding of the
