@@ -16,6 +16,7 @@
 #include "base/text_format.h"
 #include "project/data_folders.h"
 #include "project/project_file.h"
+#include "project/settings.h"
 #include "project/startup.h"
 #include "project/units.h"
 #include "support/test_support.h"
@@ -278,6 +279,15 @@ TEST(MapAxisTest, AxisChecks) {
               "The depth axis needs finite bounds");
     // A descending axis is allowed.
     EXPECT_EQ(CheckMapAxes({MapInput::Depth, 800, 400, 5}, {MapInput::Cmrr, 40, 60, 3}), "");
+}
+
+TEST(MapAxisTest, DefaultAxisIsTheDesignGraphsRange) {
+    ProjectDocument doc;
+    doc.KavoInput.DepthOfCover = 750;
+    const MapAxis axis = DefaultMapAxis(doc, Settings{}, MapInput::Depth);
+    EXPECT_EQ(axis.From, 600);
+    EXPECT_EQ(axis.To, 1125);
+    EXPECT_EQ(axis.Count, 11);
 }
 
 TEST(DesignMapCellTest, ConditionWithExtraSupport) {
