@@ -3,6 +3,7 @@
 
 #include "analysis/workspace.h"
 #include "base/recording_user_interface.h"
+#include "base/scratch_folder.h"
 
 namespace vesk::cli {
 
@@ -12,7 +13,6 @@ namespace vesk::cli {
 class BatchSession {
 public:
     BatchSession();
-    ~BatchSession();
     BatchSession(const BatchSession&) = delete;
     BatchSession& operator=(const BatchSession&) = delete;
 
@@ -26,7 +26,8 @@ public:
     Workspace ws{ui};
 
 private:
-    std::string scratch_;
+    ScratchFolder scratch_;
+    std::string scratchError_;
 };
 
 }  // namespace vesk::cli
