@@ -115,10 +115,15 @@ std::string SaveTemporaryPattern(const std::string& target) {
     return target.substr(0, nameStart) + "." + name + "~XXXXXX";
 }
 
-int SaveWholeFile(const std::string& path, std::string_view bytes) {
-    const std::string target = SaveTarget(path);
+int SaveWholeFile(const std::string& path, std::string_view bytes, LinkAtPath links) {
+    const bool writeTarget = links == LinkAtPath::WriteTarget;
+    const std::string target = writeTarget ? SaveTarget(path) : path;
     struct stat existing {};
-    const bool exists = ::stat(target.c_str(), &existing) == 0;
+    // A link that is itself replaced counts as no file: nothing of what it
+    // names (mode, type) matters.
+    const bool exists =
+        (writeTarget ? ::stat(target.c_str(), &existing) : ::lstat(target.c_str(), &existing)) == 0 &&
+        !S_ISLNK(existing.st_mode);
     if (exists && !S_ISREG(existing.st_mode)) return S_ISDIR(existing.st_mode) ? EISDIR : NotRegularFileError;
     // A file the user may not change stays as it is, although its folder
     // would let a rename replace it.

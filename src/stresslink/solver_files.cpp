@@ -52,7 +52,10 @@ bool WriteSolverFile(const std::string& path, std::string_view text, std::string
         if (reason) *reason = "no folder for the solver files";
         return false;
     }
-    const int result = SaveWholeFile(path, text);
+    // The solver's folder may be one that others can write (the program's
+    // folder, the root): a link planted at the name is replaced, never
+    // followed.
+    const int result = SaveWholeFile(path, text, LinkAtPath::Replace);
     if (result == 0) return true;
     if (reason) {
         const std::string folder = path.substr(0, path.find_last_of('/') + 1);

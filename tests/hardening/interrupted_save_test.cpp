@@ -37,13 +37,6 @@ std::vector<long long> StopPoints(long long size) {
     return {points.begin(), points.end()};
 }
 
-// Every name in `folder`, hidden ones included, in order.
-std::vector<std::string> AllNames(const std::string& folder) {
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
-    return {names.begin(), names.end()};
-}
-
 std::string Example(const std::string& name) {
     return (test::ExamplesDir() / name).string();
 }

@@ -252,10 +252,10 @@ void TextBrowserDialog::openFile(const QString& name) {
     }
 }
 
-// The viewer gets a copy in the temporary folder, so that it can neither
-// lock nor change the solver's own file.
+// The viewer gets a copy in the program's private temporary folder, so that
+// it can neither lock nor change the solver's own file.
 bool TextBrowserDialog::startExternalViewer(const QString& path) {
-    const QString copy = QString::fromStdString(paths_.UserTempFolder) + "~tmpbr.tmp";
+    const QString copy = QString::fromStdString(paths_.SystemTempFolder) + "~tmpbr.tmp";
     const QString editor = QString::fromStdString(options_.ExternalEditor);
     QFile::remove(copy);
     if (!QFile::copy(path, copy)) {
