@@ -2,13 +2,12 @@
 
 #include <xlsxwriter.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
+#include <sstream>
 
+#include "base/scratch_folder.h"
 #include "base/text_format.h"
+#include "base/whole_file.h"
 #include "graphs/table_export.h"
-#include "project/text_file_io.h"
 
 namespace vesk {
 namespace {
@@ -26,58 +25,52 @@ std::string ExportedMessage(size_t curveCount) {
 }
 
 bool ExportGraphCsv(const std::vector<PlottedSeries>& series, const std::string& path, std::string& error) {
-    const std::string temporary = HiddenTemporaryPath(path, ".tmp");
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) {
-            error = "Cannot write " + path;
-            return false;
-        }
+    std::ostringstream out;
+    for (size_t i = 0; i < series.size(); ++i) {
+        out << (i ? "," : "") << "X-coord," << CsvField(series[i].Name);
+    }
+    out << "\r\n";
+    const size_t rows = LongestSeries(series);
+    for (size_t j = 0; j < rows; ++j) {
         for (size_t i = 0; i < series.size(); ++i) {
-            out << (i ? "," : "") << "X-coord," << CsvField(series[i].Name);
+            if (i) out << ',';
+            if (j < series[i].Points.size()) {
+                out << FormatGeneral(series[i].Points[j].first) << ','
+                    << FormatGeneral(series[i].Points[j].second);
+            } else {
+                out << ',';
+            }
         }
         out << "\r\n";
-        const size_t rows = LongestSeries(series);
-        for (size_t j = 0; j < rows; ++j) {
-            for (size_t i = 0; i < series.size(); ++i) {
-                if (i) out << ',';
-                if (j < series[i].Points.size()) {
-                    out << FormatGeneral(series[i].Points[j].first) << ','
-                        << FormatGeneral(series[i].Points[j].second);
-                } else {
-                    out << ',';
-                }
-            }
-            out << "\r\n";
-        }
-        out.close();
-        return FinishTemporary(static_cast<bool>(out), temporary, path, error);
     }
-}
-
-bool ExportGraphXlsx(const std::vector<PlottedSeries>& series, const std::string& path, std::string& error) {
-    const std::string temporary = HiddenTemporaryPath(path, ".tmp.xlsx");
-    lxw_workbook* workbook = workbook_new(temporary.c_str());
-    if (!workbook) {
+    if (SaveWholeFile(path, out.str()) != 0) {
         error = "Cannot write " + path;
         return false;
     }
-    lxw_worksheet* sheet = workbook_add_worksheet(workbook, "Graph");
-    for (size_t i = 0; i < series.size(); ++i) {
-        const auto xColumn = static_cast<lxw_col_t>(2 * i);
-        worksheet_write_string(sheet, 0, xColumn, "X-coord", nullptr);
-        worksheet_write_string(sheet, 0, xColumn + 1, series[i].Name.c_str(), nullptr);
-        for (size_t j = 0; j < series[i].Points.size(); ++j) {
-            // The cell takes the float's shortest decimal value, so 1.3f shows
-            // as 1.3 and not 1.29999995231628.
-            double x = 0, y = 0;
-            ParseNumber(FormatGeneral(series[i].Points[j].first), x);
-            ParseNumber(FormatGeneral(series[i].Points[j].second), y);
-            worksheet_write_number(sheet, static_cast<lxw_row_t>(j + 1), xColumn, x, nullptr);
-            worksheet_write_number(sheet, static_cast<lxw_row_t>(j + 1), xColumn + 1, y, nullptr);
-        }
-    }
-    return FinishTemporary(workbook_close(workbook) == LXW_NO_ERROR, temporary, path, error);
+    return true;
+}
+
+bool ExportGraphXlsx(const std::vector<PlottedSeries>& series, const std::string& path, std::string& error) {
+    return SaveWorkbook(
+        path,
+        [&](lxw_workbook* workbook) {
+            lxw_worksheet* sheet = workbook_add_worksheet(workbook, "Graph");
+            for (size_t i = 0; i < series.size(); ++i) {
+                const auto xColumn = static_cast<lxw_col_t>(2 * i);
+                worksheet_write_string(sheet, 0, xColumn, "X-coord", nullptr);
+                worksheet_write_string(sheet, 0, xColumn + 1, series[i].Name.c_str(), nullptr);
+                for (size_t j = 0; j < series[i].Points.size(); ++j) {
+                    // The cell takes the float's shortest decimal value, so
+                    // 1.3f shows as 1.3 and not 1.29999995231628.
+                    double x = 0, y = 0;
+                    ParseNumber(FormatGeneral(series[i].Points[j].first), x);
+                    ParseNumber(FormatGeneral(series[i].Points[j].second), y);
+                    worksheet_write_number(sheet, static_cast<lxw_row_t>(j + 1), xColumn, x, nullptr);
+                    worksheet_write_number(sheet, static_cast<lxw_row_t>(j + 1), xColumn + 1, y, nullptr);
+                }
+            }
+        },
+        error);
 }
 
 }  // namespace vesk

@@ -1,7 +1,10 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <variant>
 #include <vector>
+
+struct lxw_workbook;
 
 namespace vesk {
 
@@ -26,9 +29,10 @@ bool ExportTableXlsx(const ExportTable& table, const std::string& path, const st
 // A CSV field, quoted when it holds a comma, a quote or a line end.
 std::string CsvField(const std::string& text);
 
-// Ends an export through a temporary file: a completely written one takes the
-// place of `path`; otherwise (or when the rename fails) it is removed and
-// `error` set.
-bool FinishTemporary(bool written, const std::string& temporary, const std::string& path, std::string& error);
+// Saves a workbook that `fill` writes. The workbook library writes only to a
+// file name: the workbook is made in a private folder and saved like every
+// other file from there. False with `error` set when it cannot be written.
+bool SaveWorkbook(const std::string& path, const std::function<void(lxw_workbook*)>& fill,
+                  std::string& error);
 
 }  // namespace vesk
