@@ -18,10 +18,10 @@
 #include "analysis/parameter_sweep.h"
 #include "analysis/workspace.h"
 #include "base/gui/help_window.h"
-#include "base/messages.h"
-#include "graphs/graph_kinds.h"
 #include "base/gui/input_helpers.h"
 #include "base/gui/report_printer.h"
+#include "base/messages.h"
+#include "graphs/graph_kinds.h"
 
 namespace vesk {
 
@@ -57,7 +57,8 @@ KavoResultsWindow::KavoResultsWindow(Workspace& ws, QWidget* startingForm, const
 
     lstGraphs_ = new QListWidget(body_);
     for (const std::string& name : GraphKindNames) lstGraphs_->addItem(QString::fromStdString(name));
-    lstGraphs_->setMaximumHeight(lstGraphs_->sizeHintForRow(0) * GraphKindCount +
+    lstGraphs_->addItem("Design Map...");
+    lstGraphs_->setMaximumHeight(lstGraphs_->sizeHintForRow(0) * lstGraphs_->count() +
                                  2 * lstGraphs_->frameWidth() + 4);
     lstGraphs_->setFixedWidth(lstGraphs_->sizeHintForColumn(0) + 2 * lstGraphs_->frameWidth() + 8);
     lstGraphs_->hide();
@@ -192,7 +193,10 @@ void KavoResultsWindow::graphClicked(QListWidgetItem* item) {
     if (item == nullptr) return;
     const int kind = lstGraphs_->row(item);
     lstGraphs_->hide();
-    runGraph(kind);
+    if (kind == GraphKindCount)
+        emit mapRequested();
+    else
+        runGraph(kind);
 }
 
 void KavoResultsWindow::changeEvent(QEvent* event) {

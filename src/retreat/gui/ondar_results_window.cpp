@@ -77,6 +77,7 @@ OndarResultsWindow::OndarResultsWindow(Workspace& ws, QWidget* opener)
     QPushButton* graph = addButton("Generate Graphs");
     graphs_ = new QListWidget(body_);
     for (const std::string& name : GraphKindNames) graphs_->addItem(QString::fromStdString(name));
+    graphs_->addItem("Design Map...");
     graphs_->setVisible(false);
     graphs_->setMinimumWidth(graphs_->sizeHintForColumn(0) + 8);
     side->addWidget(graphs_);
@@ -106,7 +107,10 @@ OndarResultsWindow::OndarResultsWindow(Workspace& ws, QWidget* opener)
     connect(graph, &QPushButton::clicked, this, [this] { graphs_->setVisible(!graphs_->isVisible()); });
     connect(graphs_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
         graphs_->setVisible(false);
-        runGraph(graphs_->row(item));
+        if (graphs_->row(item) == GraphKindCount)
+            emit mapRequested();
+        else
+            runGraph(graphs_->row(item));
     });
     connect(cancelGraph_, &QPushButton::clicked, this, [] { CalculationRunner::instance().requestCancel(); });
     connect(help, &QPushButton::clicked, this, [] { showHelpTopic("Results.htm"); });
