@@ -53,7 +53,18 @@ double IndexOf(const std::vector<double>& values, double value) {
 
 }  // namespace
 
-DesignMapPainter::DesignMapPainter(const DesignMap& map) : map_(map) {}
+DesignMapPainter::DesignMapPainter(const DesignMap& map)
+    : map_(map), done_(static_cast<size_t>(map.cellCount()), false) {}
+
+void DesignMapPainter::markDone(int index) {
+    if (index >= 0 && index < static_cast<int>(done_.size())) done_[static_cast<size_t>(index)] = true;
+}
+
+bool DesignMapPainter::isDone(const DesignMapCell& cell) const {
+    const size_t index =
+        static_cast<size_t>(cell.YIndex) * map_.xValues().size() + static_cast<size_t>(cell.XIndex);
+    return index < done_.size() && done_[index];
+}
 
 QRectF DesignMapPainter::plotRect(const QRectF& target) const {
     return QRectF(target.left() + LeftMargin, target.top() + TitleHeight,
@@ -99,17 +110,18 @@ MapCase DesignMapPainter::lineCase() const {
     return colouring_.Case;
 }
 
-std::pair<double, double> DesignMapPainter::factorRange() const {
+std::optional<std::pair<double, double>> DesignMapPainter::factorRange() const {
     double lo = 0, hi = 0;
     bool any = false;
     for (const DesignMapCell& c : map_.cells()) {
-        if (!c.ok()) continue;
+        if (!isDone(c) || !c.ok()) continue;
         const double f = c.StabilityFactor(colouring_.Case);
         lo = any ? std::min(lo, f) : f;
         hi = any ? std::max(hi, f) : f;
         any = true;
     }
-    return {lo, hi};
+    if (!any) return std::nullopt;
+    return std::make_pair(lo, hi);
 }
 
 // Red at the smallest factor of the map, yellow half way, green at the largest.
@@ -121,10 +133,15 @@ QColor DesignMapPainter::factorColor(double factor, std::pair<double, double> ra
 }
 
 QColor DesignMapPainter::cellColor(const DesignMapCell& cell) const {
-    if (cell.Status == MapCellStatus::NotRun) return NotRunColor;
+    return fillOf(cell, factorRange());
+}
+
+QColor DesignMapPainter::fillOf(const DesignMapCell& cell,
+                                const std::optional<std::pair<double, double>>& range) const {
+    if (!isDone(cell) || cell.Status == MapCellStatus::NotRun) return NotRunColor;
     if (!cell.ok()) return FailedColor;
-    if (colouring_.ByStabilityFactor)
-        return factorColor(cell.StabilityFactor(colouring_.Case), factorRange());
+    if (colouring_.ByStabilityFactor && range)
+        return factorColor(cell.StabilityFactor(colouring_.Case), *range);
     return VerdictColor(cell.Condition(colouring_.Case, colouring_.ExtraSupport));
 }
 
@@ -137,7 +154,7 @@ std::vector<QLineF> DesignMapPainter::suggestedFactorLine() const {
     // cell is not done or compares no factor.
     auto margin = [&](int i, int j) -> std::optional<double> {
         const DesignMapCell& c = map_.cell(i, j);
-        if (!c.ok() || c.SuggestedStabilityFactor(which) <= 0) return std::nullopt;
+        if (!isDone(c) || !c.ok() || c.SuggestedStabilityFactor(which) <= 0) return std::nullopt;
         return c.StabilityFactor(which) - c.SuggestedStabilityFactor(which);
     };
     // Marching squares over the cell centres, the crossing on an edge found
@@ -191,7 +208,7 @@ QString DesignMapPainter::cellText(const DesignMapCell& cell) const {
         return title + " " + Number(v, 7);
     };
     QString text = value(true, cell.X) + ", " + value(false, cell.Y) + ": ";
-    if (cell.Status == MapCellStatus::NotRun) return text + "not calculated yet";
+    if (!isDone(cell) || cell.Status == MapCellStatus::NotRun) return text + "not calculated yet";
     if (!cell.ok()) return text + QString::fromStdString(cell.Message).replace('\n', ' ');
     const bool metric = map_.project().Header.UnitSystem == 1;
     const QString unit = metric ? " m" : " ft";
@@ -234,8 +251,9 @@ void DesignMapPainter::paint(QPainter& painter, const QRectF& target) const {
     const int nx = int(map_.xValues().size());
     const int ny = int(map_.yValues().size());
     painter.setPen(Qt::NoPen);
+    const auto range = factorRange();
     for (int j = 0; j < ny; ++j)
-        for (int i = 0; i < nx; ++i) painter.fillRect(cellRect(target, i, j), cellColor(map_.cell(i, j)));
+        for (int i = 0; i < nx; ++i) painter.fillRect(cellRect(target, i, j), fillOf(map_.cell(i, j), range));
     // Thin cell borders while the cells are large enough to show them.
     if (plot.width() / std::max(nx, 1) >= 8 && plot.height() / std::max(ny, 1) >= 8) {
         painter.setPen(QPen(QColor(0, 0, 0, 60), 0));
@@ -321,20 +339,24 @@ void DesignMapPainter::paintLegend(QPainter& painter, const QRectF& area) const 
                          Qt::AlignLeft | Qt::AlignVCenter, text);
         y += Box + 8;
     };
-    if (colouring_.ByStabilityFactor) {
-        const auto range = factorRange();
+    const auto range = factorRange();
+    if (colouring_.ByStabilityFactor && !range) {
+        painter.setPen(Qt::black);
+        painter.drawText(QRectF(area.left(), y, area.width(), 18), Qt::AlignLeft, "No stability factors yet");
+        y += 26;
+    } else if (colouring_.ByStabilityFactor) {
         painter.setPen(Qt::black);
         painter.drawText(QRectF(area.left(), y, area.width(), 18), Qt::AlignLeft, "Stability factor");
         y += 22;
         constexpr double BarHeight = 150;
         QLinearGradient gradient(QPointF(0, y), QPointF(0, y + BarHeight));
-        gradient.setColorAt(0, factorColor(range.second, range));
-        gradient.setColorAt(0.5, factorColor((range.first + range.second) / 2, range));
-        gradient.setColorAt(1, factorColor(range.first, range));
+        gradient.setColorAt(0, factorColor(range->second, *range));
+        gradient.setColorAt(0.5, factorColor((range->first + range->second) / 2, *range));
+        gradient.setColorAt(1, factorColor(range->first, *range));
         painter.setPen(QPen(Qt::black, 1));
         painter.setBrush(gradient);
         painter.drawRect(QRectF(area.left(), y, 24, BarHeight));
-        const double values[] = {range.second, (range.first + range.second) / 2, range.first};
+        const double values[] = {range->second, (range->first + range->second) / 2, range->first};
         for (int k = 0; k < 3; ++k)
             painter.drawText(QRectF(area.left() + 32, y + k * BarHeight / 2 - 9, 100, 18), Qt::AlignVCenter,
                              Fixed(values[k]));

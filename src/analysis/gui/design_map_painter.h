@@ -29,8 +29,10 @@ struct DesignMapColouring {
 // Draws a design map into a rectangle of logical pixels: the title, the
 // cells, the line where the stability factor equals its suggested value, the
 // project's own point, the axes with their titles and units, and the legend.
-// One routine paints the window, the printer and the picture files; it reads
-// only the cells that are done, so the window can repaint while the map runs.
+// One routine paints the window, the printer and the picture files. It reads
+// only the cells it has been told are done (markDone, on the painting thread,
+// once the cell was handed over), so the window can repaint while the
+// workers still write the other cells.
 class DesignMapPainter {
 public:
     static constexpr int LegendWidth = 230;
@@ -38,6 +40,9 @@ public:
     explicit DesignMapPainter(const DesignMap& map);
 
     void setColouring(const DesignMapColouring& colouring) { colouring_ = colouring; }
+    // Cell `index` (row by row, as DesignMap::cells) may be read.
+    void markDone(int index);
+    bool isDone(const DesignMapCell& cell) const;
     const DesignMapColouring& colouring() const { return colouring_; }
 
     // The picture's usual size.
@@ -74,14 +79,17 @@ public:
 
 private:
     // The smallest and largest factor of the done cells of the chosen case.
-    std::pair<double, double> factorRange() const;
+    // Empty while no cell has a factor.
+    std::optional<std::pair<double, double>> factorRange() const;
     QColor factorColor(double factor, std::pair<double, double> range) const;
+    QColor fillOf(const DesignMapCell& cell, const std::optional<std::pair<double, double>>& range) const;
     QPointF toPlot(const QRectF& plot, double xIndex, double yIndex) const;
     void paintAxes(QPainter& painter, const QRectF& plot) const;
     void paintLegend(QPainter& painter, const QRectF& area) const;
 
     const DesignMap& map_;
     DesignMapColouring colouring_;
+    std::vector<bool> done_;
 };
 
 }  // namespace vesk

@@ -149,7 +149,7 @@ void DesignMapWindow::waitForWorker() {
 }
 
 void DesignMapWindow::showCell(int index) {
-    (void)index;
+    painter_.markDone(index);
     updateProgress();
     view_->update();
     if (hoverX_ >= 0) showHover(hoverX_, hoverY_);

@@ -1,11 +1,13 @@
 // A look at the design map's dialog and window under a display, for
 // screenshots:
+//   design_map_preview PROJECT.VSK --dialog
 //   design_map_preview PROJECT.VSK [--count N] [--colour INDEX] [--hover]
-// shows the dialog with its starting values and, beside it, the map window
-// of those axes with N points each (default 11), coloured by the window's
-// list entry INDEX; --hover points at the middle cell once the map is done.
-// The program quits --quit-after MS milliseconds after the map is done
-// (default 4000) and prints "map done" then.
+// The first shows the dialog with its starting values; the second the map
+// window of the dialog's starting axes with N points each (default 11),
+// coloured by the window's list entry INDEX, and --hover points at the middle
+// cell once the map is done. The program quits --quit-after MS milliseconds
+// (default 4000) after the dialog shows or the map is done, and prints
+// "shown" then.
 #include <QApplication>
 #include <QComboBox>
 #include <QMouseEvent>
@@ -28,9 +30,15 @@ int main(int argc, char** argv) {
     if (!preview.open(args[1])) return 1;
     const int count = vesk::preview::IntOption(args, "--count", 11);
 
-    auto* dialog = new vesk::DesignMapDialog(ws);
-    dialog->show();
-    dialog->move(0, 0);
+    const int quitAfter = vesk::preview::IntOption(args, "--quit-after", 4000);
+    if (args.contains("--dialog")) {
+        auto* dialog = new vesk::DesignMapDialog(ws);
+        dialog->show();
+        std::printf("shown\n");
+        std::fflush(stdout);
+        QTimer::singleShot(quitAfter, &app, &QApplication::quit);
+        return app.exec();
+    }
     const vesk::MapAxis x = vesk::DefaultMapAxis(ws, ws.Options, vesk::MapInput::Depth, count);
     const vesk::MapAxis y = vesk::DefaultMapAxis(ws, ws.Options, vesk::MapInput::Interburden, count);
     auto* window = new vesk::DesignMapWindow(ws, x, y);
@@ -44,9 +52,9 @@ int main(int argc, char** argv) {
                              Qt::NoButton, Qt::NoModifier);
             QApplication::sendEvent(view, &move);
         }
-        std::printf("map done\n");
+        std::printf("shown\n");
         std::fflush(stdout);
-        QTimer::singleShot(vesk::preview::IntOption(args, "--quit-after", 4000), &app, &QApplication::quit);
+        QTimer::singleShot(quitAfter, &app, &QApplication::quit);
     });
     window->start();
     return app.exec();
