@@ -342,7 +342,8 @@ void DesignMapPainter::paintLegend(QPainter& painter, const QRectF& area) const 
     const auto range = factorRange();
     if (colouring_.ByStabilityFactor && !range) {
         painter.setPen(Qt::black);
-        painter.drawText(QRectF(area.left(), y, area.width(), 18), Qt::AlignLeft, "No stability factors yet");
+        painter.drawText(QRectF(area.left(), y, area.width(), 18), Qt::AlignLeft,
+                         "No cell has a stability factor");
         y += 26;
     } else if (colouring_.ByStabilityFactor) {
         painter.setPen(Qt::black);
@@ -375,9 +376,11 @@ void DesignMapPainter::paintLegend(QPainter& painter, const QRectF& area) const 
     painter.setPen(QPen(LineColor, 3));
     painter.drawLine(QPointF(area.left(), y + Box / 2), QPointF(area.left() + Box, y + Box / 2));
     painter.setPen(Qt::black);
-    painter.drawText(QRectF(area.left() + Box + 8, y - 1, area.width() - Box - 8, 2 * Box + 4),
-                     Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                     caseName(lineCase()) + " SF = suggested value");
+    painter.drawText(
+        QRectF(area.left() + Box + 8, y - 1, area.width() - Box - 8, 2 * Box + 4),
+        Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+        caseName(lineCase()) + " SF = suggested value" +
+            (suggestedFactorLine().empty() ? QStringLiteral(" (not within the map)") : QString()));
     y += 2 * Box + 10;
     painter.setPen(QPen(Qt::black, 2));
     painter.setBrush(Qt::white);
