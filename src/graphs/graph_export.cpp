@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "base/text_format.h"
+#include "graphs/table_export.h"
 #include "project/text_file_io.h"
 
 namespace vesk {
@@ -16,27 +17,6 @@ size_t LongestSeries(const std::vector<PlottedSeries>& series) {
     size_t rows = 0;
     for (const PlottedSeries& s : series) rows = std::max(rows, s.Points.size());
     return rows;
-}
-
-std::string CsvField(const std::string& text) {
-    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
-    std::string quoted = "\"";
-    for (char c : text) {
-        if (c == '"') quoted += '"';
-        quoted += c;
-    }
-    return quoted + "\"";
-}
-
-bool RenameInto(const std::string& temporary, const std::string& path, std::string& error) {
-    std::error_code ec;
-    std::filesystem::rename(temporary, path, ec);
-    if (ec) {
-        std::filesystem::remove(temporary, ec);
-        error = "Cannot write " + path;
-        return false;
-    }
-    return true;
 }
 
 }  // namespace
@@ -71,14 +51,8 @@ bool ExportGraphCsv(const std::vector<PlottedSeries>& series, const std::string&
             out << "\r\n";
         }
         out.close();
-        if (!out) {
-            std::error_code ec;
-            std::filesystem::remove(temporary, ec);
-            error = "Cannot write " + path;
-            return false;
-        }
+        return FinishTemporary(static_cast<bool>(out), temporary, path, error);
     }
-    return RenameInto(temporary, path, error);
 }
 
 bool ExportGraphXlsx(const std::vector<PlottedSeries>& series, const std::string& path, std::string& error) {
@@ -103,13 +77,7 @@ bool ExportGraphXlsx(const std::vector<PlottedSeries>& series, const std::string
             worksheet_write_number(sheet, static_cast<lxw_row_t>(j + 1), xColumn + 1, y, nullptr);
         }
     }
-    if (workbook_close(workbook) != LXW_NO_ERROR) {
-        std::error_code ec;
-        std::filesystem::remove(temporary, ec);
-        error = "Cannot write " + path;
-        return false;
-    }
-    return RenameInto(temporary, path, error);
+    return FinishTemporary(workbook_close(workbook) == LXW_NO_ERROR, temporary, path, error);
 }
 
 }  // namespace vesk
