@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QProgressBar>
 #include <QSignalSpy>
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -257,6 +258,30 @@ TEST_F(DesignMapTest, CancelStopsAfterTheCellsUnderWayAndKeepsThem) {
                                     : VerdictColor(c.Condition(MapCase::Development, false));
         EXPECT_EQ(CellFill(window, picture, c), expected);
     }
+}
+
+TEST_F(DesignMapTest, ExportWritesTheBatchProgramsTable) {
+    DesignMapWindow window(ws, depth, interburden);
+    QSignalSpy finished(&window, &DesignMapWindow::finished);
+    window.start(2);
+    ASSERT_TRUE(finished.wait(MapWaitMs));
+    const std::string csv = data_.file("window.csv");
+    const std::string xlsx = data_.file("window.xlsx");
+    ASSERT_TRUE(window.exportTo(QString::fromStdString(csv)));
+    ASSERT_TRUE(window.exportTo(QString::fromStdString(xlsx)));
+    EXPECT_EQ(test::ReadTextFile(xlsx).rfind("PK", 0), 0u);
+
+    const std::string batchCsv = data_.file("batch.csv");
+    QProcess batch;
+    batch.start(
+        QString::fromStdString((test::BinaryDir() / "vesk-cli").string()),
+        {"map", QString::fromStdString(ExamplePath("Longwall_Gob_Over.VSK")), "--x", "depth=500:1000:3",
+         "--y", "interburden=20:100:3", "--jobs", "1", "--csv", QString::fromStdString(batchCsv)});
+    ASSERT_TRUE(batch.waitForFinished(MapWaitMs));
+    ASSERT_EQ(batch.exitCode(), 0) << batch.readAllStandardError().toStdString();
+    const std::string table = test::ReadTextFile(csv);
+    EXPECT_EQ(table, test::ReadTextFile(batchCsv));
+    EXPECT_EQ(std::count(table.begin(), table.end(), '\n'), 10);  // the names and nine cells
 }
 
 }  // namespace

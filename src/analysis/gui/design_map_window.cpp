@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "analysis/design_map_table.h"
 #include "analysis/gui/design_map_view.h"
 #include "analysis/workspace.h"
 #include "base/error_handler.h"
@@ -26,6 +27,7 @@
 #include "base/gui/input_helpers.h"
 #include "base/gui/picture_output.h"
 #include "base/messages.h"
+#include "graphs/table_export.h"
 
 namespace vesk {
 namespace {
@@ -246,8 +248,25 @@ void DesignMapWindow::savePicture() {
 }
 
 bool DesignMapWindow::exportTo(const QString& path) {
-    (void)path;
-    return false;  // STUB-EXPORT
+    // The batch program's table; written once the map has ended, when every
+    // cell may be read.
+    if (running()) {
+        ShowMessage(ws_.messenger(),
+                    "The map is still being calculated: export it when it is done or cancelled.",
+                    MessageButtons::Ok, MessageIcon::Information, "Design Map");
+        return false;
+    }
+    const ExportTable table = DesignMapTable(*map_);
+    std::string error;
+    const bool ok = QFileInfo(path).suffix().compare("csv", Qt::CaseInsensitive) == 0
+                        ? ExportTableCsv(table, path.toStdString(), error)
+                        : ExportTableXlsx(table, path.toStdString(), "Design Map", error);
+    if (!ok) {
+        ShowMessage(ws_.messenger(), error, MessageButtons::Ok, MessageIcon::Error);
+        return false;
+    }
+    AddHistory(ws_.messenger(), "Saving: " + path.toStdString());
+    return true;
 }
 
 void DesignMapWindow::exportMap() {
