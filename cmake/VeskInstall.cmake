@@ -68,13 +68,11 @@ foreach(_icon vesk application-x-vesk-project)
   endforeach()
 endforeach()
 
-# The man pages name the installed folders. Debian wants them, and the
-# changelog, compressed at the highest level and without a time stamp in the
-# gzip header, so that the same sources give the same package.
+# The man pages name the installed folders below PREFIX, since the package's
+# prefix is not the one configured. Debian wants them, and the changelog,
+# compressed at the highest level and without a time stamp in the gzip
+# header, so that the same sources give the same package.
 set(VERSION ${PROJECT_VERSION})
-set(EXAMPLES_DIR ${CMAKE_INSTALL_FULL_DATADIR}/vesk/examples)
-set(SOLVER_DIR ${CMAKE_INSTALL_PREFIX}/${VESK_SOLVER_INSTALL_DIR})
-set(HELP_DIR ${CMAKE_INSTALL_FULL_DATADIR}/vesk/help)
 set(VESK_PACKAGE_MAINTAINER "Vesk developers <vesk@example.org>"
     CACHE STRING "Maintainer of the Debian package and its changelog: name <address>")
 set(MAINTAINER ${VESK_PACKAGE_MAINTAINER})
