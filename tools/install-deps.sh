@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Vesk needs (only those missing) and the comma
 # locale the tests use; with --programs, only what building and running the
-# programs needs.
+# programs needs. The lists name real packages: a virtual name never shows as
+# installed and would start apt-get on every run.
 set -euo pipefail
-packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-charts-dev libqt6charts6-dev libqt6svg6 qt6-svg-dev libgl1-mesa-dev
+packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-charts-dev libqt6svg6 qt6-svg-dev libgl1-mesa-dev
           nlohmann-json3-dev libxlsxwriter-dev)
 programs_only=0
 [ "${1:-}" = "--programs" ] && programs_only=1
