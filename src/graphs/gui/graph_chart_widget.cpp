@@ -2,6 +2,7 @@
 
 #include <QGraphicsScene>
 #include <QMouseEvent>
+#include <QResizeEvent>
 #include <QtCharts/QChart>
 #include <QtCharts/QLegend>
 #include <QtCharts/QLegendMarker>
@@ -118,6 +119,7 @@ void GraphChartWidget::drawCurve(const std::vector<PlottedSeries>& curves, const
     const bool symbols = DrawsSymbols(settings.GraphStyle);
     for (size_t i = 0; i < curves_.size(); ++i) addCurve(curves_[i], i, lines, symbols);
     chart()->legend()->setVisible(settings.CurveLegend == 1);
+    fitLegend(width());
     fitAxes();
 }
 
@@ -186,7 +188,8 @@ void GraphChartWidget::clearGraph() {
 
 int GraphChartWidget::legendWidthHint() const {
     const QLegend* legend = chart()->legend();
-    if (!legend->isVisible()) return 0;
+    // Shown or to be shown with the chart (before the window is up too).
+    if (!legend->isVisibleTo(chart())) return 0;
     const QFontMetrics metrics(legend->font());
     // Each entry is a marker square, a gap and the name; the chart keeps a
     // margin at either side of the legend row.
@@ -236,6 +239,15 @@ QPointF GraphChartWidget::viewPositionOf(double x, double y) const {
 
 void GraphChartWidget::paintChart(QPainter& painter, const QRectF& target) {
     scene()->render(&painter, target, chart()->sceneBoundingRect(), Qt::KeepAspectRatio);
+}
+
+void GraphChartWidget::fitLegend(int chartWidth) {
+    chart()->legend()->setAlignment(legendWidthHint() <= chartWidth ? Qt::AlignBottom : Qt::AlignRight);
+}
+
+void GraphChartWidget::resizeEvent(QResizeEvent* event) {
+    fitLegend(event->size().width());
+    QChartView::resizeEvent(event);
 }
 
 void GraphChartWidget::mouseMoveEvent(QMouseEvent* event) {

@@ -3,8 +3,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDesktopServices>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -12,14 +10,15 @@
 #include <QMenuBar>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QUrl>
 #include <algorithm>
 
 #include "analysis/workspace.h"
 #include "base/error_handler.h"
+#include "base/gui/desktop_open.h"
 #include "base/gui/dialog_image.h"
 #include "base/gui/input_helpers.h"
 #include "base/gui/picture_output.h"
+#include "base/gui/save_file_dialog.h"
 #include "base/messages.h"
 #include "base/text_format.h"
 #include "graphs/graph_export.h"
@@ -33,8 +32,6 @@ namespace vesk {
 namespace {
 
 constexpr int FrameMargin = 6;  // logical pixels around the Point ID frame
-const char* const ExcelQuestion =
-    "This option will only work if Microsoft Excel is installed on this computer. Proceed?";
 
 int Pixels(int twips) {
     return twips / TwipsPerPixel;
@@ -196,20 +193,11 @@ void GraphWindow::printOn(QPrinter& printer) {
 }
 
 void GraphWindow::exportCurves() {
-    if (ws_.Options.AskOfficeInstall != 0 &&
-        ShowMessage(ws_.messenger(), ExcelQuestion, MessageButtons::YesNo, MessageIcon::Question, "",
-                    MessageAnswer::Yes) != MessageAnswer::Yes)
-        return;
-    QFileDialog dialog(this, "Export", QString::fromStdString(ws_.Options.DataPath),
-                       "Excel Workbook (*.xlsx);;CSV (*.csv)");
-    dialog.setObjectName("exportFileDialog");
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix("xlsx");
-    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
-        dialog.setDefaultSuffix(filter.contains("*.csv") ? "csv" : "xlsx");
-    });
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-    exportTo(dialog.selectedFiles().front());
+    // The export writes the workbook itself: no spreadsheet program needed.
+    const QString path =
+        AskSaveFileName(this, ws_.messenger(), "Export", QString::fromStdString(ws_.Options.DataPath),
+                        {{"Excel Workbook (*.xlsx)", "xlsx"}, {"CSV (*.csv)", "csv"}});
+    if (!path.isEmpty()) exportTo(path);
 }
 
 bool GraphWindow::exportTo(const QString& path) {
@@ -224,13 +212,17 @@ bool GraphWindow::exportTo(const QString& path) {
     }
     ShowMessage(ws_.messenger(), ExportedMessage(curves.size()));
     if (ShowMessage(ws_.messenger(), "Open the exported file?", MessageButtons::YesNo, MessageIcon::Question,
-                    "", MessageAnswer::No) == MessageAnswer::Yes)
-        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+                    "", MessageAnswer::No) == MessageAnswer::Yes &&
+        !OpenWithDesktop(path))
+        ShowMessage(ws_.messenger(),
+                    "This desktop has no program to open the file; it was written to " + path.toStdString(),
+                    MessageButtons::Ok, MessageIcon::Information);
     return true;
 }
 
 void GraphWindow::savePicture() {
-    const QString path = AskPictureFileName(this, QString::fromStdString(ws_.Options.DataPath), "Graph");
+    const QString path =
+        AskPictureFileName(this, ws_.messenger(), QString::fromStdString(ws_.Options.DataPath), "Graph");
     if (path.isEmpty()) return;
     QString error;
     const auto paint = [this](QPainter& painter, const QRectF& target) {
