@@ -26,7 +26,9 @@ std::string ConvertedFileName(const std::string& previousFileName, int16_t targe
 // Then UnitSystem = target, ProjectFileName = ConvertedFileName(...) in the
 // folder of the previous file (a later Save writes beside the source) and
 // ProjectSaved = 0. Nothing is written to disk. Returns false, changing
-// nothing, when `target` is not 0 or 1 or is already the project's system.
+// nothing, when `target` is not 0 or 1 or is already the project's system,
+// and when a converted value would not be a finite number in its field's
+// type (the message names the first such field).
 bool ConvertProjectUnits(ProjectSession& session, int16_t target);
 
 }  // namespace vesk
