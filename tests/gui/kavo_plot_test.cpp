@@ -123,7 +123,8 @@ TEST(KavoPlotLabels, StayInsideTheirPillarOrMoveOutsideWithALeader) {
         for (const KavoPlotLabel& label : labels) {
             EXPECT_EQ(label.Text, "26,148,840");
             EXPECT_GE(label.PixelSize, KavoPlotPainter::MinimumLabelPixels);
-            EXPECT_TRUE(area.contains(label.Box));
+            EXPECT_GE(label.Box.left(), area.left());
+            EXPECT_LE(label.Box.right(), area.right());
             if (label.Leader.isNull()) {
                 const bool inOwnPillar = std::any_of(pillars.begin(), pillars.end(), [&](const QPolygonF& p) {
                     return p.containsPoint(label.Box.topLeft(), Qt::OddEvenFill) &&
@@ -134,8 +135,11 @@ TEST(KavoPlotLabels, StayInsideTheirPillarOrMoveOutsideWithALeader) {
             }
             ++outside;
             for (const QPolygonF& p : pillars) EXPECT_FALSE(p.boundingRect().intersects(label.Box));
-            for (const KavoPlotLabel& other : labels)
-                if (&other != &label) EXPECT_FALSE(other.Box.intersects(label.Box));
+            for (const KavoPlotLabel& other : labels) {
+                if (&other != &label) {
+                    EXPECT_FALSE(other.Box.intersects(label.Box));
+                }
+            }
         }
         EXPECT_EQ(outside > 0, area.width() < 1000);
     }

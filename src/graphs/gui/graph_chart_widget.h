@@ -71,6 +71,7 @@ private:
     QValueAxis* xAxis_ = nullptr;
     QValueAxis* yAxis_ = nullptr;
     std::vector<PlottedSeries> curves_;
+    bool legendShown_ = true;
     int symbolSize_ = 5;
 };
 
