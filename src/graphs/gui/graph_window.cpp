@@ -16,9 +16,9 @@
 #include "base/error_handler.h"
 #include "base/gui/desktop_open.h"
 #include "base/gui/dialog_image.h"
+#include "base/gui/export_file_dialog.h"
 #include "base/gui/input_helpers.h"
 #include "base/gui/picture_output.h"
-#include "base/gui/save_file_dialog.h"
 #include "base/messages.h"
 #include "base/text_format.h"
 #include "graphs/graph_export.h"
@@ -195,8 +195,7 @@ void GraphWindow::printOn(QPrinter& printer) {
 void GraphWindow::exportCurves() {
     // The export writes the workbook itself: no spreadsheet program needed.
     const QString path =
-        AskSaveFileName(this, ws_.messenger(), "Export", QString::fromStdString(ws_.Options.DataPath),
-                        {{"Excel Workbook (*.xlsx)", "xlsx"}, {"CSV (*.csv)", "csv"}});
+        AskExportFileName(this, ws_.messenger(), QString::fromStdString(ws_.Options.DataPath));
     if (!path.isEmpty()) exportTo(path);
 }
 
