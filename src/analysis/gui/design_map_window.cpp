@@ -243,7 +243,8 @@ bool DesignMapWindow::savePictureTo(const QString& path) {
 }
 
 void DesignMapWindow::savePicture() {
-    const QString path = AskPictureFileName(this, QString::fromStdString(ws_.Options.DataPath), "DesignMap");
+    const QString path =
+        AskPictureFileName(this, ws_.messenger(), QString::fromStdString(ws_.Options.DataPath), "DesignMap");
     if (!path.isEmpty()) savePictureTo(path);
 }
 
