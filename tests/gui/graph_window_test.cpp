@@ -69,12 +69,7 @@ protected:
     // `elements` model elements of 2 ft with two well separated stress curves.
     void FillProfiles(int kind, int elements) {
         GraphData& g = ws.Graph;
-        ws.Model.ElementWidth = 2;
-        ws.Model.ElementCount = static_cast<int16_t>(elements);
-        ws.Model.CriticalElement = static_cast<int16_t>(elements / 2);
-        ws.Model.CriticalSeam = 1;
-        ws.Run.StressAdjustDivisor = 0.5f;
-        ws.Stress.DevStress = 850.0f;
+        g.Basis = {static_cast<int16_t>(elements / 2), 1, 0.5f, 850.0f};
         g.ProfileX.assign(static_cast<size_t>(elements) + 1, 0);
         g.ProfileRowsA.assign(static_cast<size_t>(elements) + 1, ProfileRow{});
         g.ProfileRowsB = g.ProfileRowsA;
