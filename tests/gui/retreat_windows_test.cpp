@@ -16,7 +16,6 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
-#include <QTimer>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -26,6 +25,7 @@
 #include "app/main_window.h"
 #include "base/gui/report_printer.h"
 #include "base/recording_user_interface.h"
+#include "gui/modal_answer.h"
 #include "gui/offscreen_application.h"
 #include "project/exchange_file.h"
 #include "project/units.h"
@@ -68,8 +68,8 @@ protected:
     std::unique_ptr<OndarParametersDialog> openDialog() {
         auto dialog = std::make_unique<OndarParametersDialog>(ws(), main_.get());
         dialog->show();
-        QApplication::setActiveWindow(dialog.get());
-        EXPECT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+        test::Activate(dialog.get());
+        EXPECT_TRUE(dialog->isActiveWindow());
         return dialog;
     }
     template <class T>
@@ -309,8 +309,12 @@ TEST_F(RetreatWindowsTest, ResultsRunOpensTheResultsWindowWithTheBatchProgramsPa
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->count(), 8);
     QSignalSpy graphs(results, &OndarResultsWindow::graphRequested);
-    QTimer::singleShot(0, [] { CalculationRunner::instance().requestCancel(); });
+    const QMetaObject::Connection cancel = QObject::connect(
+        &CalculationRunner::instance(), &CalculationRunner::busyChanged, results, [](bool busy) {
+            if (busy) CalculationRunner::instance().requestCancel();
+        });
     emit list->itemClicked(list->item(0));
+    QObject::disconnect(cancel);
     EXPECT_EQ(graphs.count(), 0);
     EXPECT_EQ(ws().Graph.GraphSeriesCount, 0);
     emit list->itemClicked(list->item(4));  // stress profiles: one quiet run
