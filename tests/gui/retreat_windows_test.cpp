@@ -179,6 +179,7 @@ TEST_F(RetreatWindowsTest, StoresOnOkOnlyAndAsksBeforeDiscarding) {
         // Values the boxes show rounded ("6.21") come back exactly when
         // untouched: OK without an edit changes nothing.
         ws().Header.UnitSystem = Metric;
+        ws().OndarInput.EntryWidth = 6;  // metres, as a metric project has them
         ws().OndarInput.CoalStrength = 900 / 145.0377;
         ws().OndarInput.AMZAuto = 0;
         ws().OndarInput.ArchFactorAuto = 0;
