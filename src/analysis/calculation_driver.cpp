@@ -126,10 +126,11 @@ bool RunStressModel(Workspace& ws, const RunStyle* style, std::string& vk1Path) 
     if (style != nullptr) Progress(ws, style->saving);
     const std::string inputPath = SolverFilePath(ws.Options, ws.Paths, ws.Header.ProjectFileName, ".in2");
     vk1Path = SolverFilePath(ws.Options, ws.Paths, ws.Header.ProjectFileName, ".vk1");
-    if (!WriteSolverInput(ws.stressLink(), inputPath)) {
+    std::string reason;
+    if (!WriteSolverInput(ws.stressLink(), inputPath, &reason)) {
         ShowMessage(ws.messenger(),
                     "Could not write the solver input file: " +
-                        (inputPath.empty() ? std::string("no folder for the solver files") : inputPath),
+                        (inputPath.empty() ? reason : inputPath + " (" + reason + ")"),
                     MessageButtons::Ok, MessageIcon::Error);
         Progress(ws, "Calculations aborted ...");
         return false;
@@ -254,20 +255,20 @@ bool ReportRun(Workspace& ws, const RunStyle& style) {
     return true;
 }
 
-bool QuietRun(Workspace& ws, Method method) {
+CaseOutcome QuietRun(Workspace& ws, Method method) {
     const char* routine = method == Method::Kavo ? "CalculateResultsKavo" : "CalculateResultsOndar";
     const ProjectUnitsSnapshot units = ToEnglishUnits(ws, ws.Run, method == Method::Kavo ? 0 : 1);
     std::string vk1Path;
     if (!RunStressModel(ws, nullptr, vk1Path)) {
         RestoreProjectUnits(ws, units);
-        return false;
+        return CaseOutcome::Failed;
     }
     try {
         ReadMultiSeamStress(ws, vk1Path, method, false);
         if (method == Method::Kavo) {
             if (!KavoLoadModelInputs(ws.kavoRun())) {
                 RestoreProjectUnits(ws, units);
-                return false;
+                return CaseOutcome::Refused;
             }
             KavoCalculate(ws.kavoRun(), 0);
             ws.Run.QuietRun = -1;
@@ -276,7 +277,7 @@ bool QuietRun(Workspace& ws, Method method) {
         } else {
             if (!OndarLoadModelInputs(ws.ondarRun())) {
                 RestoreProjectUnits(ws, units);
-                return false;
+                return CaseOutcome::Refused;
             }
             OndarCalculate(ws.ondarRun(), 0);
             OndarBackToProjectUnits(ws, units);
@@ -287,9 +288,9 @@ bool QuietRun(Workspace& ws, Method method) {
         RestoreProjectUnits(ws, units);
         ShowMessage(ws.messenger(), std::string("Error in ") + routine + ": " + e.what(), MessageButtons::Ok,
                     MessageIcon::Error);
-        return false;
+        return CaseOutcome::Failed;
     }
-    return true;
+    return CaseOutcome::Done;
 }
 
 }  // namespace
@@ -355,15 +356,19 @@ bool DialogRunOndar(Workspace& ws) {
 }
 
 bool CalculateResultsKavo(Workspace& ws) {
-    return QuietRun(ws, Method::Kavo);
+    return QuietRun(ws, Method::Kavo) == CaseOutcome::Done;
 }
 
 bool CalculateResultsOndar(Workspace& ws) {
-    return QuietRun(ws, Method::Ondar);
+    return QuietRun(ws, Method::Ondar) == CaseOutcome::Done;
 }
 
 bool SolveCase(Workspace& ws) {
-    return ws.VeskWork.ActiveMiningMode == 1 ? CalculateResultsOndar(ws) : CalculateResultsKavo(ws);
+    return SolveCaseOutcome(ws) == CaseOutcome::Done;
+}
+
+CaseOutcome SolveCaseOutcome(Workspace& ws) {
+    return QuietRun(ws, ws.VeskWork.ActiveMiningMode == 1 ? Method::Ondar : Method::Kavo);
 }
 
 }  // namespace vesk

@@ -1,12 +1,11 @@
 // vesk-cli graph: the table of one design graph, as the graph window plots it.
 #include <charconv>
-#include <nlohmann/json.hpp>
 #include <ostream>
 
+#include "analysis/batch_session.h"
 #include "analysis/parameter_sweep.h"
+#include "analysis/result_json.h"
 #include "base/text_format.h"
-#include "cli/batch_session.h"
-#include "cli/cli_calc_keys.h"
 #include "cli/cli_commands.h"
 #include "graphs/graph_export.h"
 #include "graphs/graph_kinds.h"
@@ -37,19 +36,6 @@ void PrintTable(const std::vector<PlottedSeries>& series, std::ostream& out) {
         }
         out << '\n';
     }
-}
-
-CalcJson GraphJson(int kind, const std::vector<PlottedSeries>& series) {
-    CalcJson out = CalcJson::object();
-    out["GraphKind"] = kind;
-    CalcJson list = CalcJson::array();
-    for (const PlottedSeries& s : series) {
-        CalcJson points = CalcJson::array();
-        for (const auto& [x, y] : s.Points) points.push_back(CalcJson::array({JsonValue(x), JsonValue(y)}));
-        list.push_back(CalcJson{{"Name", s.Name}, {"Points", points}});
-    }
-    out["Series"] = list;
-    return out;
 }
 
 }  // namespace
@@ -108,7 +94,7 @@ int RunGraph(const std::vector<std::string>& args, std::ostream& out, std::ostre
 
     const std::vector<PlottedSeries> series = PlotSeries(session.ws.graphView());
     if (json) {
-        out << GraphJson(kind, series).dump(2) << '\n';
+        out << JsonText(GraphResultJson(kind, series)) << '\n';
     } else if (!csv.empty() || !xlsx.empty()) {
         const bool ok =
             !csv.empty() ? ExportGraphCsv(series, csv, error) : ExportGraphXlsx(series, xlsx, error);

@@ -1,6 +1,4 @@
-#include "cli/batch_session.h"
-
-#include <stdlib.h>
+#include "analysis/batch_session.h"
 
 #include <filesystem>
 #include <system_error>
@@ -9,27 +7,21 @@
 #include "project/project_file.h"
 #include "project/startup.h"
 
-namespace vesk::cli {
+namespace vesk {
 
-BatchSession::BatchSession() {
-    std::string base = SystemTemporaryFolder();
-    if (base.empty()) base = "/tmp/";
-    std::string pattern = base + "vesk-batch-XXXXXX";
-    if (mkdtemp(pattern.data()) != nullptr) scratch_ = pattern + "/";
-}
+BatchSession::BatchSession() : BatchSession(ExecutableFolder()) {}
 
-BatchSession::~BatchSession() {
-    if (scratch_.empty()) return;
-    std::error_code ignored;
-    std::filesystem::remove_all(scratch_, ignored);
-}
+// The scratch folder is private to this run: its solver files and settings
+// are nobody else's to read or replace.
+BatchSession::BatchSession(const std::string& programFolder)
+    : scratch_(ScratchFolder::ForProgram(scratchError_)), programFolder_(programFolder) {}
 
 bool BatchSession::open(const std::string& file, std::string& error) {
-    if (scratch_.empty()) {
-        error = "cannot create a scratch folder for the run";
+    if (!scratch_.Valid()) {
+        error = "cannot create a scratch folder for the run: " + scratchError_;
         return false;
     }
-    ws.Paths = PrepareDataFolders(ExecutableFolder(), scratch_, scratch_);
+    ws.Paths = PrepareDataFolders(programFolder_, scratch_.Path(), scratch_.Path());
     StartUpSettings(ws);
     ws.Options.iOptDir = 1;  // solver files in the scratch folder
     FileNew(ws, true, true);
@@ -57,4 +49,4 @@ std::string BatchSession::takeMessages() {
     return text;
 }
 
-}  // namespace vesk::cli
+}  // namespace vesk

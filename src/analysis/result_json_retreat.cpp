@@ -1,7 +1,7 @@
+#include "analysis/result_json.h"
 #include "analysis/workspace.h"
-#include "cli/cli_calc_keys.h"
 
-namespace vesk::cli {
+namespace vesk {
 
 // Results of the retreat method after a full run: the factors by stage (and
 // the barrier factors by stage, then side), and the active mining zone's
@@ -21,4 +21,4 @@ void AddRetreatKeys(const Workspace& ws, CalcJson& out) {
     out["WorkingArchFactor"] = JsonValue(o.WorkingArchFactor);
 }
 
-}  // namespace vesk::cli
+}  // namespace vesk

@@ -1,7 +1,7 @@
+#include "analysis/result_json.h"
 #include "analysis/workspace.h"
-#include "cli/cli_calc_keys.h"
 
-namespace vesk::cli {
+namespace vesk {
 
 void AddLongwallKeys(const Workspace& ws, CalcJson& out) {
     const KavoModelState& k = ws.Kavo;
@@ -13,4 +13,4 @@ void AddLongwallKeys(const Workspace& ws, CalcJson& out) {
     out["KavoLoads"] = JsonArray(k.KavoLoads, 5);  // lb per ft of gate entry
 }
 
-}  // namespace vesk::cli
+}  // namespace vesk

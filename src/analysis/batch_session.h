@@ -1,0 +1,44 @@
+#pragma once
+#include <string>
+
+#include "analysis/workspace.h"
+#include "base/recording_user_interface.h"
+#include "base/scratch_folder.h"
+
+namespace vesk {
+
+// One project run without windows, for the batch program and the Python
+// module: a private scratch folder (user data, temporary and solver files;
+// a ScratchFolder of the running program, so only its owner can enter it,
+// removed with the session and, in a front end that handles the signals,
+// when SIGTERM or SIGINT ends the run), the settings of a first start, and the project opened as Open
+// does. Sessions share nothing, so different sessions may run in different
+// threads at once.
+class BatchSession {
+public:
+    // `programFolder` (ending with '/') is where start-up looks for example
+    // projects to copy; by default the folder of the running program.
+    BatchSession();
+    explicit BatchSession(const std::string& programFolder);
+    BatchSession(const BatchSession&) = delete;
+    BatchSession& operator=(const BatchSession&) = delete;
+
+    // False with `error` set when the scratch folder or the file failed.
+    bool open(const std::string& file, std::string& error);
+
+    // Every message shown since the last call, one per line; clears them.
+    std::string takeMessages();
+
+    // The private folder ("" when it could not be made), ending with '/'.
+    const std::string& scratchFolder() const { return scratch_.Path(); }
+
+    RecordingUserInterface ui;
+    Workspace ws{ui};
+
+private:
+    std::string scratchError_;
+    ScratchFolder scratch_;
+    std::string programFolder_;
+};
+
+}  // namespace vesk

@@ -1,0 +1,53 @@
+#pragma once
+// The results of a run as JSON under the program's own names: what
+// `vesk-cli calc --json` and `graph --json` print and what the Python module
+// returns.
+#include <array>
+#include <cstddef>
+#include <nlohmann/json.hpp>
+#include <vector>
+
+#include "graphs/plotted_series.h"
+
+namespace vesk {
+
+struct Workspace;
+
+using CalcJson = nlohmann::ordered_json;
+
+// A Single result as the double nearest its shortest decimal text, so that
+// 1.3f reads 1.3 and not 1.2999999523; not-a-number and infinities are null.
+CalcJson JsonValue(float value);
+CalcJson JsonValue(double value);
+
+// Elements 1..N of a 1-based result array (element 0 unused).
+template <typename T, std::size_t Size>
+CalcJson JsonArray(const std::array<T, Size>& values, std::size_t count) {
+    CalcJson out = CalcJson::array();
+    for (std::size_t i = 1; i <= count && i < Size; ++i) out.push_back(JsonValue(values[i]));
+    return out;
+}
+
+// The last report page of the working copy's method: 4 longwall, 6 retreat.
+int LastReportPage(const Workspace& ws);
+
+// The results of a full run: model, stresses, the method's factors, the
+// interaction statistics, the verdicts and the report pages.
+CalcJson CalcResultJson(const Workspace& ws);
+
+// Results of the longwall method: KavoSF, KavoSFR, KavoSFMS, KavoSFRMS,
+// KavoTotalStress, KavoLoads (arrays of the five loading conditions).
+void AddLongwallKeys(const Workspace& ws, CalcJson& out);
+
+// Results of the room-and-pillar method: OndarSF, OndarSFMS (by stage) and
+// BarrierSF (by stage, then side).
+void AddRetreatKeys(const Workspace& ws, CalcJson& out);
+
+// A design graph: its kind and each plotted curve's legend name and points.
+CalcJson GraphResultJson(int kind, const std::vector<PlottedSeries>& series);
+
+// The text every front end prints: two-space indents, bytes that are not
+// UTF-8 replaced.
+std::string JsonText(const CalcJson& json);
+
+}  // namespace vesk
