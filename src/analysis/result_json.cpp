@@ -1,10 +1,10 @@
 #include "analysis/result_json.h"
 
-#include <charconv>
 #include <cmath>
 #include <string>
 
 #include "analysis/workspace.h"
+#include "base/text_format.h"
 
 namespace vesk {
 
@@ -15,30 +15,19 @@ CalcJson JsonValue(double value) {
 
 CalcJson JsonValue(float value) {
     if (!std::isfinite(value)) return nullptr;
-    char text[64];
-    auto written =
-        std::to_chars(text, text + sizeof text, value);  // shortest text that reads back as `value`
-    double nearest = 0;
-    std::from_chars(text, written.ptr, nearest);
-    return nearest;
+    return ShortestDecimal(value);
 }
 
-namespace {
-
-// The page that prints the verdicts, and the words it prints.
-CalcJson VerdictKeys(const Workspace& ws) {
+CalcJson VerdictKeys(const InteractionResults& r, int16_t activeMiningMode) {
     CalcJson verdict = CalcJson::object();
-    const InteractionResults& r = ws.Interaction;
     if (r.DevelopmentVerdict != InteractionVerdict::None)
         verdict["Development"] = std::string(VerdictWord(r.DevelopmentVerdict));
     if (r.SecondCaseVerdict != InteractionVerdict::None) {
-        const char* second = ws.VeskWork.ActiveMiningMode == 1 ? "Retreat" : "Tailgate";
+        const char* second = activeMiningMode == 1 ? "Retreat" : "Tailgate";
         verdict[second] = std::string(VerdictWord(r.SecondCaseVerdict));
     }
     return verdict;
 }
-
-}  // namespace
 
 int LastReportPage(const Workspace& ws) {
     return ws.VeskWork.ActiveMiningMode == 1 ? 6 : 4;
@@ -70,7 +59,7 @@ CalcJson CalcResultJson(const Workspace& ws) {
     out["AllowableStressRet"] = JsonArray(r.AllowableStressRet, 2);
     out["MinOndarSFMS"] = JsonValue(r.MinOndarSFMS);
     out["HasRetreatChart"] = r.HasRetreatChart;
-    out["Verdict"] = VerdictKeys(ws);
+    out["Verdict"] = VerdictKeys(ws.Interaction, ws.VeskWork.ActiveMiningMode);
     CalcJson pages = CalcJson::array();
     for (int page = 0; page <= LastReportPage(ws); ++page)
         pages.push_back(ws.OutBuf[static_cast<size_t>(page)]);

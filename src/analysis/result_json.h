@@ -4,10 +4,12 @@
 // returns.
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <vector>
 
 #include "graphs/plotted_series.h"
+#include "interaction/interaction_results.h"
 
 namespace vesk {
 
@@ -19,6 +21,10 @@ using CalcJson = nlohmann::ordered_json;
 // 1.3f reads 1.3 and not 1.2999999523; not-a-number and infinities are null.
 CalcJson JsonValue(float value);
 CalcJson JsonValue(double value);
+
+// The predicted conditions as page 1 words them: "Development" and, for a
+// case the page names, "Tailgate" (longwall) or "Retreat".
+CalcJson VerdictKeys(const InteractionResults& results, int16_t activeMiningMode);
 
 // Elements 1..N of a 1-based result array (element 0 unused).
 template <typename T, std::size_t Size>
