@@ -14,6 +14,7 @@
 #include "interaction/multi_seam_checks.h"
 #include "longwall/kavo_model.h"
 #include "longwall/kavo_report.h"
+#include "project/model_limits.h"
 #include "project/project_file.h"
 #include "project/project_records.h"
 #include "project/units.h"
@@ -91,6 +92,14 @@ void Progress(Workspace& ws, const std::string& line) {
     ws.Ui->processEvents();
 }
 
+// A run with reports stops between its steps when the user asks; the solver
+// call itself cannot be interrupted and runs to its end.
+bool Cancelled(Workspace& ws) {
+    if (!ws.Ui->cancelRequested()) return false;
+    Progress(ws, "Calculations cancelled ...");
+    return true;
+}
+
 // A fault while reading the results; its text follows the routine's name in
 // the error message.
 struct RunError : std::runtime_error {
@@ -119,8 +128,10 @@ bool RunStressModel(Workspace& ws, const RunStyle* style, std::string& vk1Path) 
     vk1Path = SolverFilePath(ws.Options, ws.Paths, ws.Header.ProjectFileName, ".vk1");
     std::string reason;
     if (!WriteSolverInput(ws.stressLink(), inputPath, &reason)) {
-        ShowMessage(ws.messenger(), "Could not write the solver input file: " +
-                                        (inputPath.empty() ? reason : inputPath + " (" + reason + ")"));
+        ShowMessage(ws.messenger(),
+                    "Could not write the solver input file: " +
+                        (inputPath.empty() ? reason : inputPath + " (" + reason + ")"),
+                    MessageButtons::Ok, MessageIcon::Error);
         Progress(ws, "Calculations aborted ...");
         return false;
     }
@@ -132,6 +143,7 @@ bool RunStressModel(Workspace& ws, const RunStyle* style, std::string& vk1Path) 
         std::filesystem::remove(SolverFilePath(ws.Options, ws.Paths, ws.Header.ProjectFileName, extension),
                                 ignored);
     }
+    if (style != nullptr && Cancelled(ws)) return false;
     if (style != nullptr) Progress(ws, style->invoking);
     if (!RunSolver(ws.stressLink(), inputPath, style != nullptr ? style->caller : SolverCallerMainMenu)) {
         Progress(ws, "Calculations aborted ...");
@@ -170,6 +182,16 @@ void OndarBackToProjectUnits(Workspace& ws, const ProjectUnitsSnapshot& units) {
     RestoreProjectUnits(ws, units);
 }
 
+// A value the stress model cannot compute with is refused before anything
+// is built or written; the message names the field and its range.
+bool WithinModelLimits(Workspace& ws) {
+    const ModelLimitFault fault =
+        CheckModelLimits(ws.VeskWork, ws.KavoWork, ws.OndarWork, ws.Header.UnitSystem);
+    if (!fault.failed()) return true;
+    ShowMessage(ws.messenger(), fault.Message, MessageButtons::Ok, MessageIcon::Error, ModelLimitTitle);
+    return false;
+}
+
 // Runs with reports. Returns true when the results window should open.
 bool ReportRun(Workspace& ws, const RunStyle& style) {
     const Method method = style.method;
@@ -179,7 +201,7 @@ bool ReportRun(Workspace& ws, const RunStyle& style) {
     const ProjectUnitsSnapshot units = ToEnglishUnits(ws, ws.Run, method == Method::Kavo ? 0 : 1);
 
     std::string vk1Path;
-    if (!RunStressModel(ws, &style, vk1Path)) {
+    if (Cancelled(ws) || !RunStressModel(ws, &style, vk1Path) || Cancelled(ws)) {
         RestoreProjectUnits(ws, units);
         DeleteTempWorkFile(ws);
         return false;
@@ -225,7 +247,8 @@ bool ReportRun(Workspace& ws, const RunStyle& style) {
         // start offers the inputs of the interrupted run.
         RestoreProjectUnits(ws, units);
         if (!style.keepTempOnError) DeleteTempWorkFile(ws);
-        ShowMessage(ws.messenger(), std::string(style.errorPrefix) + e.what());
+        ShowMessage(ws.messenger(), std::string(style.errorPrefix) + e.what(), MessageButtons::Ok,
+                    MessageIcon::Error);
         return false;
     }
     DeleteTempWorkFile(ws);
@@ -263,7 +286,8 @@ CaseOutcome QuietRun(Workspace& ws, Method method) {
         }
     } catch (const std::exception& e) {
         RestoreProjectUnits(ws, units);
-        ShowMessage(ws.messenger(), std::string("Error in ") + routine + ": " + e.what());
+        ShowMessage(ws.messenger(), std::string("Error in ") + routine + ": " + e.what(), MessageButtons::Ok,
+                    MessageIcon::Error);
         return CaseOutcome::Failed;
     }
     return CaseOutcome::Done;
@@ -290,7 +314,7 @@ bool PrepareRun(Workspace& ws) {
     CopyStoredToWorking(ws);
     if (ws.OndarWork.ArchFactor == 0.0f && ws.OndarWork.ArchFactorAuto == 1)
         ws.OndarWork.ArchFactor = CalcArchFactorAuto(ws);
-    return ValidateMultiSeamInputs(ws.VeskWork, ws.messenger());
+    return ValidateMultiSeamInputs(ws.VeskWork, ws.messenger()) && WithinModelLimits(ws);
 }
 
 float CalcArchFactorAuto(const Workspace& ws) {
@@ -324,11 +348,11 @@ bool CalculateResultsOndar_Calc(Workspace& ws) {
 }
 
 bool DialogRunKavo(Workspace& ws) {
-    return ReportRun(ws, kKavoDialog);
+    return WithinModelLimits(ws) && ReportRun(ws, kKavoDialog);
 }
 
 bool DialogRunOndar(Workspace& ws) {
-    return ReportRun(ws, kOndarDialog);
+    return WithinModelLimits(ws) && ReportRun(ws, kOndarDialog);
 }
 
 bool CalculateResultsKavo(Workspace& ws) {

@@ -12,6 +12,54 @@
 namespace vesk {
 namespace {
 
+// What a graph's quiet runs overwrite: the working copies (the swept field,
+// the units during a run) and every result of the run that filled the
+// results windows (model, method and statistics results, report pages). A
+// graph puts them back on every way out, so a window keeps showing its own
+// run and the next graph starts from the project's values again.
+class RunRecords {
+public:
+    explicit RunRecords(Workspace& ws)
+        : ws_(ws),
+          vesk_(ws.VeskWork),
+          kavo_(ws.KavoWork),
+          ondar_(ws.OndarWork),
+          run_(ws.Run),
+          model_(ws.Model),
+          kavoResults_(ws.Kavo),
+          ondarResults_(ws.Ondar),
+          stress_(ws.Stress),
+          interaction_(ws.Interaction),
+          pages_(ws.OutBuf) {}
+    RunRecords(const RunRecords&) = delete;
+    RunRecords& operator=(const RunRecords&) = delete;
+    ~RunRecords() {
+        ws_.VeskWork = vesk_;
+        ws_.KavoWork = kavo_;
+        ws_.OndarWork = ondar_;
+        ws_.Run = run_;
+        ws_.Model = model_;
+        ws_.Kavo = kavoResults_;
+        ws_.Ondar = ondarResults_;
+        ws_.Stress = stress_;
+        ws_.Interaction = interaction_;
+        ws_.OutBuf = pages_;
+    }
+
+private:
+    Workspace& ws_;
+    const VeskParams vesk_;
+    const KavoParams kavo_;
+    const OndarParams ondar_;
+    const RunValues run_;
+    const SolverModel model_;
+    const KavoModelState kavoResults_;
+    const OndarModelState ondarResults_;
+    const StressSummary stress_;
+    const InteractionResults interaction_;
+    const ReportPages pages_;
+};
+
 bool IsRoomAndPillar(const Workspace& ws) {
     return ws.VeskWork.ActiveMiningMode == 1;
 }
@@ -125,6 +173,8 @@ GraphRunResult RunProfile(Workspace& ws, int kind, bool showProgress) {
     }
     ws.Graph.GraphPointCount = ws.Model.ElementCount;
     ws.Graph.GraphSeriesCount = 2;
+    ws.Graph.Basis = {ws.Model.CriticalElement, ws.Model.CriticalSeam, ws.Run.StressAdjustDivisor,
+                      ws.Stress.DevStress};
     return {};
 }
 
@@ -156,6 +206,7 @@ void SeriesLabels(Workspace& ws, int kind, int method) {
 GraphRunResult RunGraphFromMenu(Workspace& ws, int kind) {
     if (kind < 0 || kind >= GraphKindCount) return {GraphRunStatus::InvalidKind, "Invalid graph kind"};
     ws.Graph.GraphOwner = "frmMain";
+    const RunRecords untouched(ws);
     if (!PrepareRun(ws)) return {GraphRunStatus::PrepareFailed, ""};
     return RunGraph(ws, kind, true);
 }
@@ -163,6 +214,7 @@ GraphRunResult RunGraphFromMenu(Workspace& ws, int kind) {
 GraphRunResult RunGraphFromResults(Workspace& ws, int kind, const std::string& owner) {
     if (kind < 0 || kind >= GraphKindCount) return {GraphRunStatus::InvalidKind, "Invalid graph kind"};
     ws.Graph.GraphOwner = owner;
+    const RunRecords untouched(ws);
     return RunGraph(ws, kind, false);
 }
 

@@ -22,12 +22,14 @@ struct GraphRunResult {
 // calculations over depth of cover or crosscut spacing, kinds 4..7 from the
 // stress profiles of one quiet calculation. Progress lines go to the progress
 // box; the user can cancel between steps. A sweep that fails or is cancelled
-// leaves no graph (GraphSeriesCount 0), never a partial one. The swept field
-// stays at its last value; the next run refreshes the working copies.
+// leaves no graph (GraphSeriesCount 0), never a partial one. The working
+// copies and the results of the last run are put back afterwards: a graph
+// changes nothing but the graph data.
 GraphRunResult RunGraphFromMenu(Workspace& ws, int kind);
 
-// The same from a results window: the working copies of the run that filled
-// the window are used as they are, without progress lines.
+// The same from a results window, without progress lines: the sweep starts
+// from the working copies of the run that filled the window, and the window's
+// pages, chart and plots still show that run afterwards.
 GraphRunResult RunGraphFromResults(Workspace& ws, int kind, const std::string& owner);
 
 }  // namespace vesk

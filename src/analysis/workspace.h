@@ -44,7 +44,7 @@ struct Workspace : ProjectSession {
     InteractionRun interactionRun() {
         return {Header, VeskWork, KavoWork, OndarWork, Kavo, Ondar, Run, Stress, Interaction, OutBuf};
     }
-    GraphView graphView() const { return {Header, Options, Graph, Model, Run, Stress}; }
+    GraphView graphView() const { return {Header, Options, Graph}; }
 };
 
 }  // namespace vesk

@@ -19,13 +19,13 @@ std::string Trimmed(const std::string& text) {
 float AverageStressY(const GraphView& view, const ProfileRow& row, int series) {
     const float avgPillarStress = row[4];
     if (series == 1) return avgPillarStress;
-    const float divisor = view.Run.StressAdjustDivisor;
+    const float divisor = view.Graph.Basis.StressAdjustDivisor;
     // The induced stress is a smeared value; the driver turns it into a pillar
     // stress by the same divisor, and leaves it as it is when there is none.
     const float induced = divisor > 0 ? static_cast<float>(row[5] / divisor) : row[5];
     const float singleSeam = static_cast<float>(avgPillarStress - induced);
     if (view.Options.PlotSSstress == 1) return singleSeam;
-    return singleSeam == 0 ? 0.0f : view.Stress.DevStress;
+    return singleSeam == 0 ? 0.0f : view.Graph.Basis.DevStress;
 }
 
 }  // namespace
@@ -52,10 +52,9 @@ std::vector<PlottedSeries> PlotSeries(const GraphView& view) {
             }
         } else {
             const bool metric = view.Header.UnitSystem == 1;
-            const int32_t points = IsDetailKind(kind) ? view.Model.CriticalElement : g.GraphPointCount;
-            const int32_t firstRow = IsDetailKind(kind) ? view.Model.CriticalElement / 2 : 0;
-            const std::vector<ProfileRow>& rows =
-                view.Model.CriticalSeam == 1 ? g.ProfileRowsA : g.ProfileRowsB;
+            const int32_t points = IsDetailKind(kind) ? g.Basis.CriticalElement : g.GraphPointCount;
+            const int32_t firstRow = IsDetailKind(kind) ? g.Basis.CriticalElement / 2 : 0;
+            const std::vector<ProfileRow>& rows = g.Basis.CriticalSeam == 1 ? g.ProfileRowsA : g.ProfileRowsB;
             for (int32_t j = 1; j <= points; ++j) {
                 const int32_t r = firstRow + j;
                 if (r >= static_cast<int32_t>(g.ProfileX.size())) break;  // past the last element

@@ -1,6 +1,7 @@
 #include "interaction/geometry_input_checks.h"
 
 #include "base/text_format.h"
+#include "project/model_limits.h"
 
 namespace vesk {
 
@@ -19,6 +20,21 @@ GeometryCheckResult CheckGeometryInputs(const VeskParams& v) {
         if (!(v.GobWidth > 0)) return {F::GobWidth, "Invalid gob width"};
     }
     return {};
+}
+
+GeometryCheckResult CheckGeometryDialog(const VeskParams& v, int16_t unitSystem) {
+    if (GeometryCheckResult fault = CheckGeometryInputs(v); fault.field != GeometryField::None) return fault;
+    ModelLimitFault limit = CheckGeometryLimits(v, unitSystem);
+    using F = GeometryField;
+    switch (limit.Field) {
+        case ModelField::InterburdenThickness: return {F::Interburden, std::move(limit.Message)};
+        case ModelField::SeamThickness: return {F::SeamThickness, std::move(limit.Message)};
+        case ModelField::GobWidth: return {F::GobWidth, std::move(limit.Message)};
+        case ModelField::RemnantWidth: return {F::RemnantWidth, std::move(limit.Message)};
+        case ModelField::GobWidth1: return {F::GobWidth1, std::move(limit.Message)};
+        case ModelField::GobWidth2: return {F::GobWidth2, std::move(limit.Message)};
+        default: return {};
+    }
 }
 
 float GeometryBoxValue(std::string_view text) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,11 @@ struct GeometryCheckResult {
 // pillar; the gob width for a gob solid layout). Written as "not valid" so
 // that a value that is not a number fails too.
 GeometryCheckResult CheckGeometryInputs(const VeskParams& v);
+
+// The geometry dialog's check: the checks above, then the ranges the stress
+// model can compute with (interburden, seam thickness, the layout's widths)
+// in the project's unit system.
+GeometryCheckResult CheckGeometryDialog(const VeskParams& v, int16_t unitSystem);
 
 // The value of a dialog box as the dialogs read it: text that is not a number
 // (blank included) counts as 0.

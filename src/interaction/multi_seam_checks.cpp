@@ -11,7 +11,7 @@ namespace vesk {
 bool ValidateMultiSeamInputs(const VeskParams& v, const Messenger& msg) {
     const GeometryCheckResult fault = CheckGeometryInputs(v);
     if (fault.field == GeometryField::None) return true;
-    ShowMessage(msg, "Check Vesk Parameters. " + fault.message);
+    ShowMessage(msg, "Check Vesk Parameters. " + fault.message, MessageButtons::Ok, MessageIcon::Error);
     return false;
 }
 

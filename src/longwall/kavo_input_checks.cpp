@@ -6,6 +6,7 @@
 #include "base/messages.h"
 #include "base/text_format.h"
 #include "longwall/kavo_warnings.h"
+#include "project/model_limits.h"
 #include "project/units.h"
 #include "project/vesk_params.h"
 
@@ -142,6 +143,16 @@ KavoCheckFailure CheckKavoDialog(const KavoDialogText& text, int16_t unitSystem,
         if (!(ValueOf(text.EntryCenters[i]) > entryWidth))
             return Fail(KavoField::EntryCenter, KavoTab::Standard,
                         "Entry spacing should be more than Entry Width", i);
+    }
+    // Last, the ranges the stress model can compute with.
+    const ModelLimitFault limit = CheckActiveSeamLimits({height, depth, entryWidth, crosscut}, unitSystem);
+    switch (limit.Field) {
+        case ModelField::EntryHeight: return Fail(KavoField::EntryHeight, KavoTab::Standard, limit.Message);
+        case ModelField::DepthOfCover: return Fail(KavoField::DepthOfCover, KavoTab::Standard, limit.Message);
+        case ModelField::EntryWidth: return Fail(KavoField::EntryWidth, KavoTab::Standard, limit.Message);
+        case ModelField::CrosscutSpacing:
+            return Fail(KavoField::CrosscutSpacing, KavoTab::Standard, limit.Message);
+        default: break;
     }
     if (advancedGeometry == 1) {
         for (int i = 1; i <= pillars; ++i) {

@@ -4,6 +4,7 @@
 
 #include "base/dialog_input.h"
 #include "base/text_format.h"
+#include "project/model_limits.h"
 #include "project/vesk_params.h"
 
 namespace vesk {
@@ -113,6 +114,21 @@ std::optional<OndarDialogFault> OndarCheckDialogValues(const OndarParams& v,
         }
     }
     return std::nullopt;
+}
+
+std::optional<OndarDialogFault> OndarCheckModelLimits(const OndarParams& v, int16_t unitSystem) {
+    using F = OndarDialogField;
+    ModelLimitFault limit =
+        CheckActiveSeamLimits({v.EntryHeight, v.DepthOfCover, v.EntryWidth, v.CrosscutSpacing}, unitSystem);
+    F field = F::EntryHeight;
+    switch (limit.Field) {
+        case ModelField::EntryHeight: field = F::EntryHeight; break;
+        case ModelField::DepthOfCover: field = F::DepthOfCover; break;
+        case ModelField::EntryWidth: field = F::EntryWidth; break;
+        case ModelField::CrosscutSpacing: field = F::CrosscutSpacing; break;
+        default: return std::nullopt;
+    }
+    return Fault(field, OndarDialogTab::Standard, std::move(limit.Message));
 }
 
 }  // namespace vesk

@@ -57,6 +57,11 @@ std::optional<OndarDialogFault> OndarCheckDialogValues(const OndarParams& values
                                                        std::string_view crosscutAngleText,
                                                        const VeskParams& vesk);
 
+// The ranges the stress model can compute with, for the standard tab's
+// height, depth, entry width and crosscut spacing (in the project's unit
+// system), checked after OndarCheckDialogValues. No fault: nullopt.
+std::optional<OndarDialogFault> OndarCheckModelLimits(const OndarParams& values, int16_t unitSystem);
+
 // The message of the dialogs' range check without a label: a blank text, or
 // a value outside lo..hi. Empty when the text is a number within the range.
 std::string RangeCheckMessage(std::string_view text, double lo, double hi);

@@ -114,14 +114,14 @@ bool BuildSolverModel(const StressLink& link) {
     // is as unusable as none.
     if (!RoundToElements(model.GridWidth / w, model.ElementCount)) {
         model.ElementCount = 0;
-        ShowMessage(link.Msg, kOverflow);
+        ShowMessage(link.Msg, kOverflow, MessageButtons::Ok, MessageIcon::Error);
         return false;
     }
     if (model.GridWidth == 0.0f || model.ElementCount <= 0) {
         model.ElementCount = 0;
         model.GridCodes[0].clear();
         model.GridCodes[1].clear();
-        ShowMessage(link.Msg, kInvalidWidth);
+        ShowMessage(link.Msg, kInvalidWidth, MessageButtons::Ok, MessageIcon::Error);
         return false;
     }
     const int n = model.ElementCount;
@@ -137,7 +137,7 @@ bool BuildSolverModel(const StressLink& link) {
     float ratio = 0;
     const char* invalidSpacing = v.ActiveMiningMode == 1 ? kOndarInvalidSpacing : kKavoInvalidSpacing;
     if (!ActiveExtraction(link, g, ratio)) {
-        ShowMessage(link.Msg, invalidSpacing);
+        ShowMessage(link.Msg, invalidSpacing, MessageButtons::Ok, MessageIcon::Error);
         return false;
     }
     model.ActiveExtractionRatio = ratio;
@@ -153,7 +153,7 @@ bool BuildSolverModel(const StressLink& link) {
         // The previous seam must lie below the surface; the input dialogs
         // refuse such a project, but a project file can still hold one.
         if (!(model.SeamDepth[1] > 0.0f)) {
-            ShowMessage(link.Msg, kUndermining);
+            ShowMessage(link.Msg, kUndermining, MessageButtons::Ok, MessageIcon::Error);
             return false;
         }
     } else {  // active OVER previous
@@ -178,7 +178,7 @@ bool BuildSolverModel(const StressLink& link) {
         model.Gob1Elements = model.RemnantElements = model.Gob2Elements = 0;
     }
     if (!fits) {
-        ShowMessage(link.Msg, kOverflow);
+        ShowMessage(link.Msg, kOverflow, MessageButtons::Ok, MessageIcon::Error);
         return false;
     }
     const int m = model.MarginElements;
@@ -188,7 +188,7 @@ bool BuildSolverModel(const StressLink& link) {
     if (c + p == 0) {
         // Neither a crosscut nor a pillar is an element wide: the pattern of
         // the active seam would never advance.
-        ShowMessage(link.Msg, invalidSpacing);
+        ShowMessage(link.Msg, invalidSpacing, MessageButtons::Ok, MessageIcon::Error);
         return false;
     }
 
@@ -213,7 +213,7 @@ bool BuildSolverModel(const StressLink& link) {
         anchor = m - h;
     }
     if (anchor > 32767 || anchor < -32768) {
-        ShowMessage(link.Msg, kOverflow);
+        ShowMessage(link.Msg, kOverflow, MessageButtons::Ok, MessageIcon::Error);
         return false;
     }
     model.CriticalElement = static_cast<int16_t>(anchor);

@@ -39,8 +39,10 @@ bool RunSolver(const StressLink& link, const std::string& path, int16_t caller) 
     link.Msg.Ui.processEvents();
     if (!called) {
         link.Run.SolverStatus = -1;
-        ShowMessage(link.Msg, std::string("Error in Solution Module: the solver library ") +
-                                  SolverLibrary::FileName + " could not be loaded. " + error);
+        ShowMessage(link.Msg,
+                    std::string("Error in Solution Module: the solver library ") + SolverLibrary::FileName +
+                        " could not be loaded. " + error,
+                    MessageButtons::Ok, MessageIcon::Error);
         return false;
     }
     // The whole 32-bit status counts: a code that happens to be a multiple of
@@ -48,7 +50,7 @@ bool RunSolver(const StressLink& link, const std::string& path, int16_t caller) 
     link.Run.SolverStatus = status;
     if (status == 0) return true;
     std::string message = SolverStatusMessage(status);
-    if (!message.empty()) ShowMessage(link.Msg, message);
+    if (!message.empty()) ShowMessage(link.Msg, message, MessageButtons::Ok, MessageIcon::Error);
     return false;
 }
 

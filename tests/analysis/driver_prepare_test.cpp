@@ -54,6 +54,10 @@ TEST(PrepareRunTest, WorkingCopiesAndTheAutomaticArchFactor) {
     ws.VeskInput.InterburdenThickness = 60;
     ws.VeskInput.SeamThickness = 6;
     ws.VeskInput.GobWidth = 500;
+    ws.KavoInput.EntryHeight = 7;
+    ws.KavoInput.DepthOfCover = 750;
+    ws.KavoInput.EntryWidth = 18;
+    ws.KavoInput.CrosscutSpacing = 120;
     ws.OndarInput.DepthOfCover = 500;
     ws.OndarInput.NumberOfEntries = 4;
     ws.OndarInput.EntryCenters = {0, 100, 100, 100};

@@ -184,8 +184,10 @@ TEST_F(DriverRunTest, InducedStressAdjustment) {
         EXPECT_EQ(caseUi.progress.find("avgMultiSeamStress"), std::string::npos);
     }
 
-    // The full run prints the adjusted line only when there is a divisor.
-    ws.KavoInput.EntryWidth = 80;
+    // The full run prints the adjusted line only when there is a divisor
+    // (entries as wide as the centre distances again).
+    ws.KavoInput.EntryWidth = 40;
+    ws.KavoInput.EntryCenters = {0, 40, 40, 0, 0, 0};
     ws.KavoInput.CrosscutSpacing = 120;
     Calculate(ws);
     EXPECT_NE(ui.progress.find("avgMultiSeamStress = 30"), std::string::npos);
@@ -301,6 +303,8 @@ TEST_F(DriverRunTest, DialogRunsUseTheirOwnWordingAndCleanUp) {
     // fault while reading the results deletes its temporary work file too.
     ui.progress.clear();
     ws.VeskWork.ActiveMiningMode = 1;
+    ws.OndarWork.EntryHeight = 6;
+    ws.OndarWork.DepthOfCover = 600;
     ws.OndarWork.EntryWidth = 20;
     ws.OndarWork.CrosscutSpacing = 100;
     ws.OndarWork.EntryCenters[1] = 80;

@@ -196,5 +196,37 @@ TEST(CliCalcTest, FailuresExitNonZeroWithTheMessage) {
     }
 }
 
+// Values beyond what the stress model can compute with are refused before
+// the solver runs, by calc and graph alike, with the field and its range.
+TEST(CliCalcTest, ValuesBeyondTheModelAreRefusedBeforeTheSolver) {
+    test::TempDir dir;
+    struct Row {
+        const char* section;
+        size_t line;  // after the section's start line
+        const char* value;
+        const char* message;
+    } rows[] = {
+        {"##Kavo START##", 2, "9999999", "Depth of Cover: Value '9999999' is outside the range"},
+        {"##Kavo START##", 2, "-500", "Depth of Cover: Value '-500' is outside the range"},
+        {"##Vesk START##", 4, "1e9", "Interburden Thickness: Value '1E+09' is outside the range"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.value);
+        std::vector<std::string> lines = SplitCrLf(test::ReadTextFile(Example("Longwall_Gob_Over.VSK")));
+        const size_t start = IndexOf(lines, row.section);
+        ASSERT_LT(start, lines.size());
+        lines[start + row.line] = row.value;
+        const std::string file = dir.file("Beyond.VSK");
+        test::WriteTextFile(file, CrLfLines(lines));
+        for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+                 {"calc", file}, {"graph", file, "--kind", "4", "--json"}}) {
+            const RunResult result = RunCli(dir, args);
+            EXPECT_EQ(result.exitCode, 1);
+            EXPECT_NE(result.err.find(row.message), std::string::npos) << result.err;
+            EXPECT_NE(result.err.find("Valid range is: more than 0 to 5000 ft"), std::string::npos);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vesk::clitest

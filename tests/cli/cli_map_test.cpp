@@ -104,9 +104,10 @@ TEST(CliMap, BadUsageExitsWithTwo) {
 
 TEST(CliMap, EveryCellFailingExitsWithOneAfterPrintingTheMap) {
     test::TempDir dir;
-    // An entry height of 0 gives a model the solver cannot read.
+    // Entry centres narrower than the entries give a model the solver cannot
+    // read (an extraction ratio above 1).
     const clitest::RunResult r =
-        clitest::RunCli(dir, {"map", Example("Longwall_Gob_Over.VSK"), "--x", "height=0:0:2", "--y",
+        clitest::RunCli(dir, {"map", Example("Longwall_Gob_Over.VSK"), "--x", "entry-centers=10:10:2", "--y",
                               "interburden=60:70:2", "--json"});
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_NE(r.err.find("every cell failed: Error in Solution Module"), std::string::npos) << r.err;

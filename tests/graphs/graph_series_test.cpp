@@ -18,10 +18,6 @@ protected:
     // Four elements of 10 ft; the critical element is 2 on seam 1.
     void FillProfiles() {
         GraphData& g = ws.Graph;
-        ws.Model.ElementWidth = 10;
-        ws.Model.ElementCount = 4;
-        ws.Model.CriticalElement = 2;
-        ws.Model.CriticalSeam = 1;
         g.ProfileX = {0, 10, 20, 30, 40};
         g.ProfileRowsA.assign(5, ProfileRow{});
         g.ProfileRowsB.assign(5, ProfileRow{});
@@ -38,8 +34,7 @@ protected:
         g.StressSeriesNames = {"Total Vertical Stress", "Single Seam Stress"};
         g.GraphSeriesCount = 2;
         g.GraphPointCount = 4;
-        ws.Run.StressAdjustDivisor = 0.5f;
-        ws.Stress.DevStress = 850.0f;
+        g.Basis = {2, 1, 0.5f, 850.0f};
     }
 };
 

@@ -42,14 +42,16 @@ TEST_F(ParameterSweepTest, SweepShowsStepsAndLeavesTheStoredProjectAlone) {
     Workspace ws(ui);
     Open(ws, "Longwall_Gob_Over.VSK");
     const KavoParams stored = ws.KavoInput;
+    const KavoParams working = ws.KavoWork;
     const GraphRunResult r = RunGraphFromMenu(ws, 3);
     ASSERT_TRUE(r.ok()) << r.Error;
     EXPECT_NE(ui.progress.find("\r\nSolving for Crosscut Spacing...\r\nStep="), std::string::npos);
     EXPECT_EQ(ws.Graph.GraphSeriesCount, 2);
     EXPECT_EQ(ws.Graph.GraphPointCount, 6);
     EXPECT_EQ(ws.KavoInput, stored);
-    // The swept field keeps the last value of the sweep.
-    EXPECT_FLOAT_EQ(ws.KavoWork.CrosscutSpacing, stored.CrosscutSpacing * 1.5f);
+    // The sweep ran on the working copies and put them back.
+    EXPECT_EQ(ws.KavoWork, working);
+    EXPECT_FLOAT_EQ(ws.Graph.GraphTable[6][0], stored.CrosscutSpacing * 1.5f);
     EXPECT_EQ(ws.Graph.SeriesNames[1], "Tailgate Loading");
 }
 

@@ -36,6 +36,7 @@
 #include "graphs/gui/graph_options_dialog.h"
 #include "graphs/plotted_series.h"
 #include "graphs/series_style.h"
+#include "gui/modal_answer.h"
 #include "gui/workspace_fixture.h"
 #include "project/data_folders.h"
 #include "project/startup.h"
@@ -70,12 +71,7 @@ protected:
     // `elements` model elements of 2 ft with two well separated stress curves.
     void FillProfiles(int kind, int elements) {
         GraphData& g = ws.Graph;
-        ws.Model.ElementWidth = 2;
-        ws.Model.ElementCount = static_cast<int16_t>(elements);
-        ws.Model.CriticalElement = static_cast<int16_t>(elements / 2);
-        ws.Model.CriticalSeam = 1;
-        ws.Run.StressAdjustDivisor = 0.5f;
-        ws.Stress.DevStress = 850.0f;
+        g.Basis = {static_cast<int16_t>(elements / 2), 1, 0.5f, 850.0f};
         g.ProfileX.assign(static_cast<size_t>(elements) + 1, 0);
         g.ProfileRowsA.assign(static_cast<size_t>(elements) + 1, ProfileRow{});
         g.ProfileRowsB = g.ProfileRowsA;
@@ -97,8 +93,8 @@ protected:
     GraphWindow* ShowGraph() {
         auto* window = new GraphWindow(ws, &owner);
         window->show();
-        window->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+        test::Activate(window);
+        EXPECT_TRUE(window->isActiveWindow());
         return window;
     }
 
@@ -113,19 +109,6 @@ protected:
             if (a->text() == text) return a;
         ADD_FAILURE() << text.toStdString();
         return nullptr;
-    }
-    // Runs `answer` on the next modal window of type T once it is shown.
-    template <class T>
-    static void AnswerModal(std::function<void(T*)> answer) {
-        auto* timer = new QTimer;
-        QObject::connect(timer, &QTimer::timeout, [timer, answer] {
-            if (auto* modal = qobject_cast<T*>(QApplication::activeModalWidget())) {
-                timer->stop();
-                timer->deleteLater();
-                answer(modal);
-            }
-        });
-        timer->start(10);
     }
     static QList<QXYSeries*> SeriesOfType(QChart* chart, QAbstractSeries::SeriesType type) {
         QList<QXYSeries*> result;
@@ -274,30 +257,42 @@ TEST_F(GraphWindowTest, UnitChangeResetsTheGraphSettingsWhenTheGraphOpens) {
 }
 
 // "Horizontal" chosen in the options dialog is on the chart, survives the
-// window losing the focus and is drawn by the next graph.
+// window losing the focus and is drawn by the next graph. The window's focus
+// loss stores the chart's state and may come at any moment around the
+// dialog, even after OK: the newest choice wins either way.
 TEST_F(GraphWindowTest, OptionsAndFocusLossKeepTheChartState) {
-    FillSweep(0);
-    GraphWindow* window = ShowGraph();
-    AnswerModal<GraphOptionsDialog>([](GraphOptionsDialog* dialog) {
-        dialog->findChild<QRadioButton*>("Option1_1")->click();
-        dialog->findChild<QComboBox*>("Combo1")->setCurrentIndex(1);
-        dialog->findChild<QLineEdit*>("Text2_0")->setText("Cover (ft)");
-        dialog->findChild<QPushButton*>("Command2")->click();
-    });
-    menuItem(*window, "Basic &Options")->trigger();
-    const ChartState state = window->chart()->chartState();
-    EXPECT_TRUE(state.YGridLines);
-    EXPECT_FALSE(state.XGridLines);
-    EXPECT_EQ(state.XAxisTitle, "Cover (ft)");
-    EXPECT_EQ(ws.Options.GridStyle, 1);
+    for (const bool lateFocusLoss : {false, true}) {
+        SCOPED_TRACE(lateFocusLoss);
+        ws.Options.GridStyle = 0;
+        FillSweep(0);
+        GraphWindow* window = ShowGraph();
+        test::AnswerNextWindow<GraphOptionsDialog> answer([&](GraphOptionsDialog* dialog) {
+            test::Activate(dialog);
+            dialog->findChild<QRadioButton*>("Option1_1")->click();
+            dialog->findChild<QComboBox*>("Combo1")->setCurrentIndex(1);
+            dialog->findChild<QLineEdit*>("Text2_0")->setText("Cover (ft)");
+            dialog->findChild<QPushButton*>("Command2")->click();
+            if (lateFocusLoss) {
+                EXPECT_FALSE(window->isActiveWindow());
+                QEvent focusLoss(QEvent::ActivationChange);
+                QApplication::sendEvent(window, &focusLoss);
+            }
+        });
+        menuItem(*window, "Basic &Options")->trigger();
+        ASSERT_TRUE(answer.answered());
+        const ChartState state = window->chart()->chartState();
+        EXPECT_TRUE(state.YGridLines);
+        EXPECT_FALSE(state.XGridLines);
+        EXPECT_EQ(state.XAxisTitle, "Cover (ft)");
+        EXPECT_EQ(ws.Options.GridStyle, 1);
+        window->close();
+    }
 
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    GraphWindow* window = ShowGraph();
     ws.Options.GridStyle = 0;  // a stale value that the focus loss must overwrite
     QWidget other;
     other.show();
-    other.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    test::Activate(&other);
     EXPECT_EQ(ws.Options.GridStyle, 1);
     EXPECT_EQ(ws.Options.XAxisTitle[0], "Cover (ft)");
     window->close();
@@ -361,7 +356,7 @@ TEST_F(GraphWindowTest, OptionsDialogEditsOnlyInLastUsedModeAndStoresOnlyOnOk) {
 TEST_F(GraphWindowTest, HelpClearsTheGraphAndClosingEnablesTheOwner) {
     FillSweep(1);
     GraphWindow* window = ShowGraph();
-    AnswerModal<GraphOptionsDialog>([](GraphOptionsDialog* dialog) {
+    test::AnswerNextWindow<GraphOptionsDialog> answer([](GraphOptionsDialog* dialog) {
         dialog->findChild<QPushButton*>("Command3")->click();
         dialog->findChild<QPushButton*>("Command1")->click();
     });
@@ -404,7 +399,7 @@ TEST_F(GraphWindowTest, ExportWritesTwoColumnsPerCurve) {
     // The export writes the workbook itself: the file dialog comes at once,
     // with no question about a spreadsheet program.
     bool fileAsked = false;
-    AnswerModal<QFileDialog>([&fileAsked](QFileDialog* dialog) {
+    test::AnswerNextWindow<QFileDialog> answer([&fileAsked](QFileDialog* dialog) {
         fileAsked = true;
         dialog->reject();
     });

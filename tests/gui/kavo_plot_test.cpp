@@ -11,6 +11,7 @@
 
 #include "analysis/workspace.h"
 #include "base/recording_user_interface.h"
+#include "gui/modal_answer.h"
 #include "gui/workspace_fixture.h"
 #include "longwall/gui/kavo_input_dialog.h"
 #include "longwall/gui/kavo_plot_painter.h"
@@ -188,8 +189,8 @@ TEST_F(KavoPlotTest, WindowStaysNearSquareAndEscReturnsToTheOwner) {
     QTRY_COMPARE(plot->size(), QSize(520, 554));
     EXPECT_EQ(KavoPlotWindow::SquareAllowance, 34);  // 510 twips
 
-    plot->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(plot));
+    test::Activate(plot);
+    ASSERT_TRUE(plot->isActiveWindow());
     QTest::keyClick(plot, Qt::Key_Escape);
     QTRY_VERIFY(plot.isNull());
     EXPECT_TRUE(owner.isEnabled());

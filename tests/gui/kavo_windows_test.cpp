@@ -11,12 +11,13 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 
+#include "analysis/gui/calculation_runner.h"
 #include "analysis/workspace.h"
 #include "base/gui/report_printer.h"
 #include "base/recording_user_interface.h"
+#include "gui/modal_answer.h"
 #include "gui/workspace_fixture.h"
 #include "longwall/gui/kavo_input_dialog.h"
 #include "longwall/gui/kavo_layout_sketch.h"
@@ -53,8 +54,8 @@ protected:
     // Shows the dialog as the user sees it, with the focus inside.
     static void showActive(QWidget& window) {
         window.show();
-        window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        test::Activate(&window);
+        ASSERT_TRUE(window.isActiveWindow());
     }
 };
 
@@ -153,8 +154,12 @@ TEST_F(KavoWindowsTest, WarningOnLeavingCoalStrengthHoldsTheNextOk) {
     ASSERT_FALSE(ui.messages.empty());
     EXPECT_EQ(ui.messages.back().prompt.rfind("Warning: The Kavo case history data base", 0), 0u);
     EXPECT_TRUE(dialog.isVisible());
-    QTest::qWait(250);
-    button(dialog, "OK")->click();
+    // OK is held for a moment after the warning; it closes the dialog once
+    // the hold is over, however long the machine takes to get there.
+    for (int tries = 0; tries < 3000 && dialog.isVisible(); ++tries) {
+        QTest::qWait(10);
+        button(dialog, "OK")->click();
+    }
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(ws.KavoInput.CoalStrength, 850.0f);
 }
@@ -188,9 +193,15 @@ TEST_F(KavoWindowsTest, ResultsRunOpensPageOneWithTheBatchNumbers) {
     // The graph list: a sweep stopped by the window's Cancel leaves no graph;
     // the same sweep left to run comes through and is handed on.
     QSignalSpy graphs(results, &KavoResultsWindow::graphReady);
-    // The click lands as soon as the run's event loop is up.
-    QTimer::singleShot(0, results, [&] { button(*results, "Cancel")->click(); });
-    EXPECT_FALSE(results->runGraph(0));
+    // The click lands as soon as the run has started.
+    {
+        const QMetaObject::Connection click = QObject::connect(
+            &CalculationRunner::instance(), &CalculationRunner::busyChanged, results, [&](bool busy) {
+                if (busy) button(*results, "Cancel")->click();
+            });
+        EXPECT_FALSE(results->runGraph(0));
+        QObject::disconnect(click);
+    }
     EXPECT_EQ(graphs.count(), 0);
     EXPECT_TRUE(results->runGraph(0));
     ASSERT_EQ(graphs.count(), 1);

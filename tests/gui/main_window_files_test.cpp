@@ -4,12 +4,13 @@
 #include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
-#include <QTimer>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 
 #include "app/main_window.h"
 #include "base/recording_user_interface.h"
+#include "gui/modal_answer.h"
 #include "gui/offscreen_application.h"
 #include "project/project_state.h"
 #include "support/test_support.h"
@@ -37,10 +38,8 @@ protected:
     }
 
     // Answers the next file dialog with `path` (or cancels it when empty).
-    static void AnswerFileDialog(const QString& path) {
-        QTimer::singleShot(0, [path] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            ASSERT_NE(dialog, nullptr);
+    static std::unique_ptr<test::AnswerNextWindow<QFileDialog>> AnswerFileDialog(const QString& path) {
+        return std::make_unique<test::AnswerNextWindow<QFileDialog>>([path](QFileDialog* dialog) {
             if (path.isEmpty()) {
                 dialog->reject();
                 return;
@@ -97,7 +96,7 @@ TEST_F(StartUpTest, InterruptedCalculationIsRestoredAsAnUntitledModifiedProject)
 
 TEST_F(StartUpTest, OpenSaveAsAndReopenThroughTheFileDialogs) {
     auto window = StartWindow("");
-    AnswerFileDialog(QString::fromStdString(Example("Longwall_Gob_Over.VSK")));
+    const auto answer1 = AnswerFileDialog(QString::fromStdString(Example("Longwall_Gob_Over.VSK")));
     window->action(Command::FileOpen)->trigger();
     EXPECT_TRUE(window->windowTitle().endsWith("Longwall_Gob_Over.VSK"));
     // The opened file stands among the recent files of the File menu.
@@ -109,17 +108,17 @@ TEST_F(StartUpTest, OpenSaveAsAndReopenThroughTheFileDialogs) {
     window->workspace().Header.ProjectTitle = "Renamed gate road";
     window->workspace().State.ProjectSaved = ByteFalse;
     const QString copy = QString::fromStdString((home_.path() / "copy.VSK").string());
-    AnswerFileDialog(copy);
+    const auto answer2 = AnswerFileDialog(copy);
     window->action(Command::FileSaveAs)->trigger();
     EXPECT_EQ(window->windowTitle(), "Vesk: " + copy);
 
     // A cancelled Save As changes nothing.
-    AnswerFileDialog(QString());
+    const auto answer3 = AnswerFileDialog(QString());
     window->action(Command::FileSaveAs)->trigger();
     EXPECT_EQ(window->workspace().Header.ProjectFileName, copy.toStdString());
 
     window->newProject();
-    AnswerFileDialog(copy);
+    const auto answer4 = AnswerFileDialog(copy);
     window->action(Command::FileOpen)->trigger();
     EXPECT_EQ(window->workspace().Header.ProjectTitle, "Renamed gate road");
     EXPECT_EQ(window->workspace().VeskInput.InterburdenThickness, 60.0f);

@@ -16,7 +16,6 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
-#include <QTimer>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -26,6 +25,7 @@
 #include "app/main_window.h"
 #include "base/gui/report_printer.h"
 #include "base/recording_user_interface.h"
+#include "gui/modal_answer.h"
 #include "gui/offscreen_application.h"
 #include "project/exchange_file.h"
 #include "project/units.h"
@@ -68,8 +68,8 @@ protected:
     std::unique_ptr<OndarParametersDialog> openDialog() {
         auto dialog = std::make_unique<OndarParametersDialog>(ws(), main_.get());
         dialog->show();
-        QApplication::setActiveWindow(dialog.get());
-        EXPECT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+        test::Activate(dialog.get());
+        EXPECT_TRUE(dialog->isActiveWindow());
         return dialog;
     }
     template <class T>
@@ -179,6 +179,7 @@ TEST_F(RetreatWindowsTest, StoresOnOkOnlyAndAsksBeforeDiscarding) {
         // Values the boxes show rounded ("6.21") come back exactly when
         // untouched: OK without an edit changes nothing.
         ws().Header.UnitSystem = Metric;
+        ws().OndarInput.EntryWidth = 6;  // metres, as a metric project has them
         ws().OndarInput.CoalStrength = 900 / 145.0377;
         ws().OndarInput.AMZAuto = 0;
         ws().OndarInput.ArchFactorAuto = 0;
@@ -309,8 +310,12 @@ TEST_F(RetreatWindowsTest, ResultsRunOpensTheResultsWindowWithTheBatchProgramsPa
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->count(), 9);  // the eight graphs and the design map
     QSignalSpy graphs(results, &OndarResultsWindow::graphRequested);
-    QTimer::singleShot(0, [] { CalculationRunner::instance().requestCancel(); });
+    const QMetaObject::Connection cancel = QObject::connect(
+        &CalculationRunner::instance(), &CalculationRunner::busyChanged, results, [](bool busy) {
+            if (busy) CalculationRunner::instance().requestCancel();
+        });
     emit list->itemClicked(list->item(0));
+    QObject::disconnect(cancel);
     EXPECT_EQ(graphs.count(), 0);
     EXPECT_EQ(ws().Graph.GraphSeriesCount, 0);
     emit list->itemClicked(list->item(4));  // stress profiles: one quiet run

@@ -7,11 +7,11 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
-#include <QTimer>
 
 #include "analysis/workspace.h"
 #include "base/recording_user_interface.h"
 #include "base/text_format.h"
+#include "gui/modal_answer.h"
 #include "gui/workspace_fixture.h"
 #include "project/project_state.h"
 #include "project/units.h"
@@ -91,20 +91,15 @@ protected:
 
     // Opens the window as the command does and presses `button` once it is up.
     bool openAndPress(const QString& button) {
-        QTimer::singleShot(0, [this, button] {
-            auto* window = qobject_cast<FileConversionWindow*>(QApplication::activeModalWidget());
-            if (!window) return;
-            shownCaption = window->windowTitle();
-            metricEnabled = window->unitOption(Metric)->isEnabled();
-            englishChecked = window->unitOption(English)->isChecked();
-            for (QPushButton* b : window->findChildren<QPushButton*>())
-                if (b->text() == button) b->click();
-        });
-        const bool converted = FileConversionWindow::openFor(ws, nullptr);
-        // A window that never opened leaves the timer behind; it must not
-        // reach the next window.
-        QApplication::processEvents();
-        return converted;
+        const test::AnswerNextWindow<FileConversionWindow> answer(
+            [this, button](FileConversionWindow* window) {
+                shownCaption = window->windowTitle();
+                metricEnabled = window->unitOption(Metric)->isEnabled();
+                englishChecked = window->unitOption(English)->isChecked();
+                for (QPushButton* b : window->findChildren<QPushButton*>())
+                    if (b->text() == button) b->click();
+            });
+        return FileConversionWindow::openFor(ws, nullptr);
     }
 
     QString shownCaption;

@@ -95,13 +95,13 @@ const std::vector<BadInput>& BadInputs() {
          [](const std::string& p) { WriteFile(p, ExampleWith("##Vesk START##", 5, "0")); },
          "Invalid seam thickness", false},
         {"zero depth", [](const std::string& p) { WriteFile(p, ExampleWith("##Kavo START##", 2, "0")); },
-         "Invalid depth of cover", false},
+         "Depth of Cover: Value '0' is outside the range the stress model can compute with", false},
         {"zero entry width",
          [](const std::string& p) { WriteFile(p, ExampleWith("##Kavo START##", 4, "0")); },
-         "Invalid entry width", false},
+         "Entry Width: Value '0' is outside the range the stress model can compute with", false},
         {"zero crosscut spacing",
          [](const std::string& p) { WriteFile(p, ExampleWith("##Kavo START##", 5, "0")); },
-         "Grid Generation Error", false},
+         "Crosscut Spacing: Value '0' is outside the range the stress model can compute with", false},
         {"very long number line",
          [](const std::string& p) {
              WriteFile(p, ExampleWith("##Kavo START##", 2, std::string(200000, '7')));

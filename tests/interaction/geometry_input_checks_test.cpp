@@ -7,6 +7,7 @@
 #include "interaction/vesk_options_checks.h"
 #include "project/project_session.h"
 #include "project/settings.h"
+#include "project/units.h"
 
 namespace vesk {
 namespace {
@@ -74,6 +75,26 @@ TEST(GeometryInputChecks, FirstFaultInCheckOrderWithItsBoxAndMessage) {
             EXPECT_EQ(ui.messages[0].prompt, std::string("Check Vesk Parameters. ") + row.message);
         }
     }
+}
+
+// The dialog adds the ranges the stress model can compute with, in the
+// project's units, after the checks above.
+TEST(GeometryInputChecks, DialogRefusesValuesBeyondTheModel) {
+    VeskParams v = ValidGob();
+    v.InterburdenThickness = 1e9f;
+    GeometryCheckResult result = CheckGeometryDialog(v, English);
+    EXPECT_EQ(result.field, GeometryField::Interburden);
+    EXPECT_EQ(
+        result.message,
+        "Interburden Thickness: Value '1E+09' is outside the range the stress model can compute with\r\n"
+        "Valid range is: more than 0 to 5000 ft");
+    v = ValidGob();
+    v.PreviousMining = 1, v.RemnantWidth = 80, v.GobWidth1 = 300, v.GobWidth2 = 4573;
+    EXPECT_EQ(CheckGeometryDialog(v, Metric).field, GeometryField::GobWidth2);
+    v.GobWidth2 = 4572;
+    EXPECT_EQ(CheckGeometryDialog(v, Metric).field, GeometryField::None);
+    v.SeamThickness = 0;  // the older check speaks first
+    EXPECT_EQ(CheckGeometryDialog(v, Metric).message, "Invalid seam thickness");
 }
 
 TEST(GeometryInputChecks, BoxTextThatIsNotANumberCountsAsZero) {

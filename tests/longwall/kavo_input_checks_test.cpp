@@ -81,6 +81,10 @@ TEST(KavoInputChecks, FirstFailureGivesFieldTabAndMessage) {
          KavoTab::Standard, "Invalid entry spacing"},
         {"spacing <= width", [](auto& t, auto&) { t.EntryCenters[1] = "20"; }, KavoField::EntryCenter, 1,
          KavoTab::Standard, "Entry spacing should be more than Entry Width"},
+        {"depth beyond the model", [](auto& t, auto&) { t.DepthOfCover = "9999999"; },
+         KavoField::DepthOfCover, 0, KavoTab::Standard,
+         "Depth of Cover: Value '9999999' is outside the range the stress model can compute with\r\n"
+         "Valid range is: more than 0 to 5000 ft"},
         {"advanced angle 44",
          [](auto& t, auto&) {
              t.PillarCrosscutSpacing = {"", "150", "150", "", "", ""};

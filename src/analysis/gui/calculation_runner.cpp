@@ -7,9 +7,12 @@
 #include <QThread>
 #include <QWidget>
 #include <exception>
+#include <memory>
 #include <string>
 
+#include "analysis/gui/run_progress_window.h"
 #include "analysis/workspace.h"
+#include "base/gui/progress_box.h"
 #include "base/messages.h"
 
 namespace vesk {
@@ -18,8 +21,9 @@ namespace vesk {
 // comes from the worker; whatever touches a widget is sent to the UI thread.
 class WorkerUserInterface : public UserInterface {
 public:
-    WorkerUserInterface(UserInterface& screen, QPlainTextEdit* progress, std::atomic<bool>& cancel)
-        : screen_(screen), progress_(progress), cancel_(cancel) {}
+    WorkerUserInterface(UserInterface& screen, QPlainTextEdit* progress, QPlainTextEdit* copy,
+                        std::atomic<bool>& cancel)
+        : screen_(screen), progress_(progress), copy_(copy), cancel_(cancel) {}
 
     MessageAnswer showMessage(const MessageRequest& request) override {
         MessageAnswer answer = request.defaultAnswer;
@@ -31,13 +35,23 @@ public:
 
     void appendProgress(std::string_view text) override {
         const QString line = QString::fromUtf8(text.data(), static_cast<int>(text.size())).remove('\r');
+        if (!copy_.isNull()) append(copy_, line);
         if (progress_.isNull()) {
             const std::string copy(text);
             QMetaObject::invokeMethod(
                 qApp, [this, copy] { screen_.appendProgress(copy); }, Qt::QueuedConnection);
             return;
         }
-        QPointer<QPlainTextEdit> box = progress_;
+        append(progress_, line);
+    }
+
+    // The UI thread's own event loop runs freely during the work.
+    void processEvents() override {}
+
+    bool cancelRequested() override { return cancel_ || screen_.cancelRequested(); }
+
+private:
+    static void append(QPointer<QPlainTextEdit> box, const QString& line) {
         QMetaObject::invokeMethod(
             qApp,
             [box, line] {
@@ -49,14 +63,9 @@ public:
             Qt::QueuedConnection);
     }
 
-    // The UI thread's own event loop runs freely during the work.
-    void processEvents() override {}
-
-    bool cancelRequested() override { return cancel_ || screen_.cancelRequested(); }
-
-private:
     UserInterface& screen_;
     QPointer<QPlainTextEdit> progress_;
+    QPointer<QPlainTextEdit> copy_;  // the progress window's box, when shown
     std::atomic<bool>& cancel_;
 };
 
@@ -66,6 +75,16 @@ CalculationRunner& CalculationRunner::instance() {
 }
 
 bool CalculationRunner::run(Workspace& ws, QWidget* owner, QPlainTextEdit* progress, const Work& work) {
+    return runOn(ws, owner, progress, false, work);
+}
+
+bool CalculationRunner::runWithProgressWindow(Workspace& ws, QWidget* owner, QPlainTextEdit* progress,
+                                              const Work& work) {
+    return runOn(ws, owner, progress, true, work);
+}
+
+bool CalculationRunner::runOn(Workspace& ws, QWidget* owner, QPlainTextEdit* progress, bool progressWindow,
+                              const Work& work) {
     CalculationRunner& self = instance();
     if (self.running_) return false;
     self.running_ = true;
@@ -76,8 +95,19 @@ bool CalculationRunner::run(Workspace& ws, QWidget* owner, QPlainTextEdit* progr
     const bool wasEnabled = owner != nullptr && owner->isEnabled();
     if (owner != nullptr) owner->setEnabled(false);
 
+    // The window is the owner's child, so that a modal owner does not block
+    // it, and enabled on its own after the owner was disabled.
+    std::unique_ptr<RunProgressWindow> window;
+    if (progressWindow) {
+        window = std::make_unique<RunProgressWindow>(owner);
+        window->setEnabled(true);
+        QObject::connect(window.get(), &RunProgressWindow::cancelRequested, &self,
+                         [&self] { self.requestCancel(); });
+        window->show();
+    }
+
     UserInterface* screen = ws.Ui;
-    WorkerUserInterface worker(*screen, progress, self.cancel_);
+    WorkerUserInterface worker(*screen, progress, window ? window->box() : nullptr, self.cancel_);
     ws.Ui = &worker;
 
     bool result = false;
@@ -101,6 +131,7 @@ bool CalculationRunner::run(Workspace& ws, QWidget* owner, QPlainTextEdit* progr
     delete thread;
     // Progress lines queued by the worker are shown before the caller goes on.
     QCoreApplication::sendPostedEvents();
+    window.reset();
 
     ws.Ui = screen;
     if (!failure.empty()) {

@@ -33,6 +33,11 @@ public:
     // loop, so the code after the call sees the finished run. `progress` may
     // be null (then progress goes to the workspace's own front end).
     static bool run(Workspace& ws, QWidget* owner, QPlainTextEdit* progress, const Work& work);
+    // The same for a dialog's Results run: while it goes on, a "Progress"
+    // window over the (disabled) owner shows the progress lines, which also
+    // go to `progress` when given, and its Cancel asks the work to stop.
+    static bool runWithProgressWindow(Workspace& ws, QWidget* owner, QPlainTextEdit* progress,
+                                      const Work& work);
 
     static CalculationRunner& instance();
     bool isRunning() const { return running_; }
@@ -45,6 +50,8 @@ signals:
 
 private:
     CalculationRunner() = default;
+    static bool runOn(Workspace& ws, QWidget* owner, QPlainTextEdit* progress, bool progressWindow,
+                      const Work& work);
     bool running_ = false;
     std::atomic<bool> cancel_{false};
     friend class WorkerUserInterface;

@@ -233,6 +233,7 @@ void GraphOptionsDialog::readControls() {
 void GraphOptionsDialog::store() {
     readControls();
     StoreGraphOptions(edited_, ws_.Options);
+    emit stored();
     if (!WriteSettingsSection(ws_, SettingsSection::Graph))
         ShowMessage(ws_.messenger(), "Cannot write " + ws_.Paths.IniFileName, MessageButtons::Ok,
                     MessageIcon::Error);

@@ -31,6 +31,9 @@ public:
 
 signals:
     void helpRequested();
+    // OK has put the edited settings into the workspace (sent before the
+    // dialog closes, so the chart can show them before any other event).
+    void stored();
 
 private:
     void buildControls();

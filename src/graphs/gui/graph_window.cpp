@@ -168,6 +168,12 @@ void GraphWindow::openOptions() {
     captureChartState();
     GraphOptionsDialog dialog(ws_, kind_, this);
     connect(&dialog, &GraphOptionsDialog::helpRequested, this, &GraphWindow::clearGraph);
+    // The chart takes the stored choice in the same step as the settings: a
+    // focus loss of this window, which stores the chart's state, may arrive
+    // at any time around the dialog, even after OK, and must find the chart
+    // already showing the new choice.
+    connect(&dialog, &GraphOptionsDialog::stored, this,
+            [this] { chart_->applySettings(ws_.Options, kind_); });
     dialog.exec();
     chart_->applySettings(ws_.Options, kind_);
 }

@@ -260,7 +260,7 @@ QLineEdit* GeometryDialog::box(GeometryField field) const {
 }
 
 bool GeometryDialog::checkFields() {
-    const GeometryCheckResult fault = CheckGeometryInputs(currentValues());
+    const GeometryCheckResult fault = CheckGeometryDialog(currentValues(), session_.Header.UnitSystem);
     if (fault.field == GeometryField::None) return true;
     ShowMessage(session_.messenger(), fault.message, MessageButtons::Ok, MessageIcon::Error,
                 TitlePrefix(TitlePrefixNumber) + "Range Error");

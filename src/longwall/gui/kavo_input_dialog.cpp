@@ -24,10 +24,10 @@
 #include "analysis/workspace.h"
 #include "base/gui/dialog_image.h"
 #include "base/gui/help_window.h"
-#include "base/messages.h"
-#include "interaction/multi_seam_checks.h"
 #include "base/gui/input_helpers.h"
 #include "base/gui/report_printer.h"
+#include "base/messages.h"
+#include "interaction/multi_seam_checks.h"
 #include "longwall/gui/kavo_layout_sketch.h"
 #include "longwall/gui/kavo_results_window.h"
 #include "project/exchange_file.h"
@@ -602,8 +602,8 @@ void KavoInputDialog::runResults() {
     copyToWorking();
     if (!ValidateMultiSeamInputs(ws_.VeskWork, ws_.messenger())) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool done =
-        CalculationRunner::run(ws_, this, txtProgress_, [](Workspace& w) { return DialogRunKavo(w); });
+    const bool done = CalculationRunner::runWithProgressWindow(ws_, this, txtProgress_,
+                                                               [](Workspace& w) { return DialogRunKavo(w); });
     QApplication::restoreOverrideCursor();
     // The solver's files can be viewed once its stresses were read.
     if (txtProgress_->toPlainText().contains("avgSingleSeamStress = ")) cmdJirn2DRes_->setEnabled(true);

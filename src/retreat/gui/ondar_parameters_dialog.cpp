@@ -731,7 +731,9 @@ QLineEdit* OndarParametersDialog::faultField(const OndarDialogFault& fault) cons
 }
 
 bool OndarParametersDialog::checkDialog() {
-    const auto fault = OndarCheckDialogValues(dialogValues(), Text(angle_), geometry());
+    const OndarParams values = dialogValues();
+    auto fault = OndarCheckDialogValues(values, Text(angle_), geometry());
+    if (!fault) fault = OndarCheckModelLimits(values, unitSystem_);
     if (!fault) return true;
     ShowMessage(ws_.messenger(), fault->Message, MessageButtons::Ok, MessageIcon::Error,
                 TitlePrefix(kTitlePrefix) + fault->TitleSuffix);
@@ -782,8 +784,8 @@ void OndarParametersDialog::view() {
     const bool inChildWindow = ws_.Options.ViewChildWindow != 0;
     if (!inChildWindow) {
         // The dimension plot, drawn in place of the sketch.
-        OndarLayoutPainter drawing = OndarLayoutPainter::forPlot(ws_.OndarWork, unitSystem_, ws_.Options, ws_.Ondar,
-                                                                 OndarPlotType::PillarDimensions);
+        OndarLayoutPainter drawing = OndarLayoutPainter::forPlot(ws_.OndarWork, unitSystem_, ws_.Options,
+                                                                 ws_.Ondar, OndarPlotType::PillarDimensions);
         if (!drawing.layout().valid()) {
             ShowMessage(ws_.messenger(), "Invalid Pillar Dimensions");
             return;
@@ -807,7 +809,9 @@ void OndarParametersDialog::results() {
     if (!checkDialog()) return;
     if (!fieldsToWork()) return;
     QPlainTextEdit* box = progress_->isVisible() ? progress_ : nullptr;
-    if (!CalculationRunner::run(ws_, this, box, [](Workspace& w) { return DialogRunOndar(w); })) return;
+    if (!CalculationRunner::runWithProgressWindow(ws_, this, box,
+                                                  [](Workspace& w) { return DialogRunOndar(w); }))
+        return;
     jirn_->setEnabled(true);
     auto* window = new OndarResultsWindow(ws_, this);
     emit resultsWindowOpened(window);
