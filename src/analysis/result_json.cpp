@@ -15,6 +15,11 @@ CalcJson JsonValue(double value) {
 
 CalcJson JsonValue(float value) {
     if (!std::isfinite(value)) return nullptr;
+    return ShortestDouble(value);
+}
+
+double ShortestDouble(float value) {
+    if (!std::isfinite(value)) return value;
     char text[64];
     auto written =
         std::to_chars(text, text + sizeof text, value);  // shortest text that reads back as `value`

@@ -15,8 +15,11 @@ struct Workspace;
 
 using CalcJson = nlohmann::ordered_json;
 
-// A Single result as the double nearest its shortest decimal text, so that
-// 1.3f reads 1.3 and not 1.2999999523; not-a-number and infinities are null.
+// A Single as the double nearest its shortest decimal text, so that 1.3f
+// reads 1.3 and not 1.2999999523.
+double ShortestDouble(float value);
+
+// A Single result as ShortestDouble; not-a-number and infinities are null.
 CalcJson JsonValue(float value);
 CalcJson JsonValue(double value);
 
