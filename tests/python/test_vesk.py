@@ -1,8 +1,9 @@
 """The Python module against the batch program on the same files."""
+import csv
 import json
 import os
-import shutil
 import subprocess
+import sys
 import threading
 from pathlib import Path
 
@@ -169,3 +170,34 @@ def test_four_threads_calculate_four_projects_as_one_after_another():
     for t in threads:
         t.join()
     assert at_once == one_after_another
+
+
+def test_depth_study_example_reports_each_depth(tmp_path):
+    results = tmp_path / "results.csv"
+    path = project("Longwall_Gob_Over.VSK")
+    subprocess.run([sys.executable, str(EXAMPLES / "python" / "depth_study.py"), path,
+                    str(EXAMPLES / "python" / "depths.csv"), str(results)], check=True)
+    with open(results, newline="") as f:
+        rows = {float(row["DepthOfCover"]): row for row in csv.DictReader(f)}
+    # The file's own depth gives the file's own results; a depth of 0 the dialog's refusal.
+    batch = cli_json("calc", path, "--json")
+    assert [float(rows[750][f"KavoSFMS{i}"]) for i in range(1, 6)] == batch["KavoSFMS"]
+    assert rows[750]["Tailgate"] == batch["Verdict"]["Tailgate"]
+    assert rows[0]["Note"] == "Invalid depth of cover"
+    assert len(rows) == 7
+
+
+def test_installed_module_finds_its_solver_library_from_a_moved_prefix(tmp_path):
+    prefix = tmp_path / "prefix"
+    subprocess.run([os.environ["VESK_CMAKE"], "--install", os.environ["VESK_BINARY_DIR"], "--prefix", str(prefix)],
+                   check=True, capture_output=True)
+    moved = tmp_path / "moved"
+    prefix.rename(moved)
+    env = {k: v for k, v in os.environ.items() if k not in ("PYTHONPATH", "LD_LIBRARY_PATH")}
+    env["PYTHONPATH"] = str(moved / os.environ["VESK_PYTHON_INSTALL_DIR"])
+    path = str(moved / "share/vesk/examples/Longwall_Gob_Over.VSK")
+    script = "import json, sys, vesk; print(vesk.__file__); print(json.dumps(vesk.open(sys.argv[1]).calc()))"
+    run = subprocess.run([sys.executable, "-c", script, path], env=env, capture_output=True, text=True, check=True)
+    module, results = run.stdout.splitlines()
+    assert module.startswith(str(moved))
+    assert json.loads(results) == cli_json("calc", path, "--json")
