@@ -232,20 +232,20 @@ bool ReportRun(Workspace& ws, const RunStyle& style) {
     return true;
 }
 
-bool QuietRun(Workspace& ws, Method method) {
+CaseOutcome QuietRun(Workspace& ws, Method method) {
     const char* routine = method == Method::Kavo ? "CalculateResultsKavo" : "CalculateResultsOndar";
     const ProjectUnitsSnapshot units = ToEnglishUnits(ws, ws.Run, method == Method::Kavo ? 0 : 1);
     std::string vk1Path;
     if (!RunStressModel(ws, nullptr, vk1Path)) {
         RestoreProjectUnits(ws, units);
-        return false;
+        return CaseOutcome::Failed;
     }
     try {
         ReadMultiSeamStress(ws, vk1Path, method, false);
         if (method == Method::Kavo) {
             if (!KavoLoadModelInputs(ws.kavoRun())) {
                 RestoreProjectUnits(ws, units);
-                return false;
+                return CaseOutcome::Refused;
             }
             KavoCalculate(ws.kavoRun(), 0);
             ws.Run.QuietRun = -1;
@@ -254,7 +254,7 @@ bool QuietRun(Workspace& ws, Method method) {
         } else {
             if (!OndarLoadModelInputs(ws.ondarRun())) {
                 RestoreProjectUnits(ws, units);
-                return false;
+                return CaseOutcome::Refused;
             }
             OndarCalculate(ws.ondarRun(), 0);
             OndarBackToProjectUnits(ws, units);
@@ -264,9 +264,9 @@ bool QuietRun(Workspace& ws, Method method) {
     } catch (const std::exception& e) {
         RestoreProjectUnits(ws, units);
         ShowMessage(ws.messenger(), std::string("Error in ") + routine + ": " + e.what());
-        return false;
+        return CaseOutcome::Failed;
     }
-    return true;
+    return CaseOutcome::Done;
 }
 
 }  // namespace
@@ -332,15 +332,19 @@ bool DialogRunOndar(Workspace& ws) {
 }
 
 bool CalculateResultsKavo(Workspace& ws) {
-    return QuietRun(ws, Method::Kavo);
+    return QuietRun(ws, Method::Kavo) == CaseOutcome::Done;
 }
 
 bool CalculateResultsOndar(Workspace& ws) {
-    return QuietRun(ws, Method::Ondar);
+    return QuietRun(ws, Method::Ondar) == CaseOutcome::Done;
 }
 
 bool SolveCase(Workspace& ws) {
-    return ws.VeskWork.ActiveMiningMode == 1 ? CalculateResultsOndar(ws) : CalculateResultsKavo(ws);
+    return SolveCaseOutcome(ws) == CaseOutcome::Done;
+}
+
+CaseOutcome SolveCaseOutcome(Workspace& ws) {
+    return QuietRun(ws, ws.VeskWork.ActiveMiningMode == 1 ? Method::Ondar : Method::Kavo);
 }
 
 }  // namespace vesk

@@ -57,4 +57,10 @@ bool CalculateResultsOndar(Workspace& ws);
 // One quiet run of the working copy's mining mode (VeskWork.ActiveMiningMode).
 bool SolveCase(Workspace& ws);
 
+// How a quiet run ended: complete, refused by the method's input check (its
+// message has been shown), or failed in the stress model, the solver or a
+// method (its message has been shown).
+enum class CaseOutcome { Done, Refused, Failed };
+CaseOutcome SolveCaseOutcome(Workspace& ws);
+
 }  // namespace vesk

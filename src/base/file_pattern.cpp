@@ -89,4 +89,17 @@ std::vector<std::string> ListMatchingFiles(const std::string& folder, std::strin
     return names;
 }
 
+std::string WithDefaultExtension(std::string_view path, std::string_view extension) {
+    std::string result(path);
+    const std::size_t slash = result.find_last_of("/\\");
+    const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+    if (nameStart >= result.size() || extension.empty()) return result;  // no file name to complete
+    // A leading dot names a hidden file, not an extension.
+    const std::size_t dot = result.find('.', nameStart + 1);
+    if (dot != std::string::npos && dot + 1 < result.size()) return result;
+    if (dot == std::string::npos) result += '.';
+    result += extension;
+    return result;
+}
+
 }  // namespace vesk

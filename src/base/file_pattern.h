@@ -21,4 +21,12 @@ bool MatchesFilePattern(std::string_view fileName, std::string_view pattern);
 // left out. An unreadable folder gives an empty list.
 std::vector<std::string> ListMatchingFiles(const std::string& folder, std::string_view pattern);
 
+// The path a save dialog writes for a typed name: `path` with "." +
+// `extension` added when its file name has no extension of its own ("a",
+// "dir/a", "a." become "a.VSK", "dir/a.VSK", "a.VSK"); a name with any
+// extension ("a.vsk", "a.b") is kept as typed. Folder names may hold dots;
+// only the part after the last separator counts. An empty path stays empty
+// (a cancelled dialog).
+std::string WithDefaultExtension(std::string_view path, std::string_view extension);
+
 }  // namespace vesk

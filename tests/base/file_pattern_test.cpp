@@ -30,6 +30,23 @@ TEST(FilePattern, MatchesWildcardsWithoutRegardToCase) {
     EXPECT_FALSE(IsValidFilePattern("*.VSK|*.in2"));
 }
 
+// Every save dialog completes a typed name with its default extension: a
+// name the Open filter would otherwise hide, never a second extension.
+TEST(FilePattern, SaveDialogsAddTheDefaultExtensionOnlyWhereTheNameHasNone) {
+    const struct {
+        const char* typed;
+        const char* saved;
+    } cases[] = {
+        {"a", "a.VSK"},     {"a.VSK", "a.VSK"},
+        {"a.vsk", "a.vsk"}, {"dir/a", "dir/a.VSK"},
+        {"a.b", "a.b"},     {"/data/run.v2/Tester_LW", "/data/run.v2/Tester_LW.VSK"},
+        {"a.", "a.VSK"},    {"dir/.hidden", "dir/.hidden.VSK"},
+        {"", ""},           {"dir/", "dir/"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(WithDefaultExtension(c.typed, "VSK"), c.saved) << c.typed;
+    EXPECT_EQ(WithDefaultExtension("Graph", "csv"), "Graph.csv");
+}
+
 TEST(FilePattern, ListsTheMatchingFilesOfAFolderSorted) {
     test::TempDir dir;
     for (const char* name : {"b.VSK", "A.vsk", "run.in2", ".hidden.VSK"})

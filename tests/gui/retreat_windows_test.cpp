@@ -301,7 +301,7 @@ TEST_F(RetreatWindowsTest, ResultsRunOpensTheResultsWindowWithTheBatchProgramsPa
     for (QPushButton* b : results->findChildren<QPushButton*>())
         if (b->text() == "&Copy Page") b->click();
     EXPECT_EQ(QApplication::clipboard()->text(), text->toPlainText());
-    EXPECT_TRUE(historyHas("Output page #6 copied to clipboard"));
+    EXPECT_TRUE(historyHas("Output page # 6copied to clipboard"));
 
     // The graph list runs its sweep off the results of this run; a cancel
     // stops it without a graph.

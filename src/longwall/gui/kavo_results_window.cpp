@@ -1,27 +1,20 @@
 #include "longwall/gui/kavo_results_window.h"
 
-#include <QApplication>
-#include <QClipboard>
 #include <QCloseEvent>
-#include <QFileDialog>
-#include <QFontDatabase>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include "analysis/gui/calculation_runner.h"
 #include "analysis/parameter_sweep.h"
 #include "analysis/workspace.h"
-#include "base/gui/help_window.h"
-#include "base/messages.h"
-#include "graphs/graph_kinds.h"
 #include "base/gui/input_helpers.h"
+#include "base/gui/report_pages_panel.h"
 #include "base/gui/report_printer.h"
+#include "base/messages.h"
+#include "graphs/gui/graph_kind_list.h"
 
 namespace vesk {
 
@@ -31,23 +24,20 @@ KavoResultsWindow::KavoResultsWindow(Workspace& ws, QWidget* startingForm, const
     setWindowTitle(caption);
 
     body_ = new QWidget(this);
-    richTextBox1_ = new QPlainTextEdit(body_);
-    richTextBox1_->setReadOnly(true);
-    richTextBox1_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    richTextBox1_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    label1_ = new QLabel(body_);
-    label1_->setObjectName("Label1");
+    pages_ = new ReportPagesPanel(
+        ws_.messenger(), [this](int p) { return QString::fromStdString(ws_.OutBuf[static_cast<size_t>(p)]); },
+        LastPage, body_);
+    pages_->setSuggestedPdfPath(
+        ReportPrinter::SuggestedPdfPath(ws_.Header.ProjectFileName, ws_.Options.DataPath));
+    auto* bodyLayout = new QVBoxLayout(body_);
+    bodyLayout->setContentsMargins(0, 0, 0, 0);
+    bodyLayout->addWidget(pages_);
 
-    auto button = [this](const QString& caption) { return new QPushButton(caption, body_); };
-    command5_ = button("P&revious Page");
-    command4_ = button("&Next Page");
-    auto* printPage = button("&Print Page");
-    auto* printAll = button("Print &All");
-    auto* pdf = button("E&xport PDF");
-    auto* copyPage = button("&Copy Page");
-    auto* copyAll = button("Cop&y All");
-    auto* help = button("Help");
-    auto* ok = button("OK");
+    auto button = [this](const QString& caption) {
+        auto* b = new QPushButton(caption, body_);
+        b->setAutoDefault(false);
+        return b;
+    };
     auto* jirn2D = button("Jirn2D Output");
     auto* viewPlots = button("&View Plots");
     auto* viewGrid = button("View Grid");
@@ -55,31 +45,10 @@ KavoResultsWindow::KavoResultsWindow(Workspace& ws, QWidget* startingForm, const
     auto* viewResults = button("View Results");
     jirn2D->setVisible(ws_.Options.Jirn2DViewOutput != 0);
 
-    lstGraphs_ = new QListWidget(body_);
-    for (const std::string& name : GraphKindNames) lstGraphs_->addItem(QString::fromStdString(name));
-    lstGraphs_->setMaximumHeight(lstGraphs_->sizeHintForRow(0) * GraphKindCount +
-                                 2 * lstGraphs_->frameWidth() + 4);
-    lstGraphs_->setFixedWidth(lstGraphs_->sizeHintForColumn(0) + 2 * lstGraphs_->frameWidth() + 8);
-    lstGraphs_->hide();
-
-    auto* side = new QVBoxLayout;
-    for (QPushButton* b : {viewPlots, viewGrid, viewResults, generateGraphs}) side->addWidget(b);
-    side->addWidget(lstGraphs_);
-    side->addStretch();
-    for (QPushButton* b : {printPage, printAll, pdf, copyPage, copyAll, jirn2D}) side->addWidget(b);
-
-    auto* pageRow = new QHBoxLayout;
-    for (QPushButton* b : {command5_, command4_}) pageRow->addWidget(b);
-    pageRow->addWidget(label1_);
-    pageRow->addStretch();
-    for (QPushButton* b : {help, ok}) pageRow->addWidget(b);
-
-    auto* bodyLayout = new QGridLayout(body_);
-    bodyLayout->setContentsMargins(0, 0, 0, 0);
-    bodyLayout->addWidget(richTextBox1_, 0, 0);
-    bodyLayout->addLayout(side, 0, 1);
-    bodyLayout->addLayout(pageRow, 1, 0, 1, 2);
-    bodyLayout->setColumnStretch(0, 1);  // the page takes the room; the side column its own width
+    lstGraphs_ = NewGraphKindList(body_);
+    for (QWidget* w : std::initializer_list<QWidget*>{viewPlots, viewGrid, viewResults, generateGraphs,
+                                                      lstGraphs_, jirn2D})
+        pages_->addSideWidget(w);
 
     // Shown while a design graph runs; it stays usable while the rest of the
     // window is disabled.
@@ -96,26 +65,6 @@ KavoResultsWindow::KavoResultsWindow(Workspace& ws, QWidget* startingForm, const
     layout->addWidget(body_, 1);
     layout->addWidget(graphRun_);
 
-    connect(command5_, &QPushButton::clicked, this, [this] {
-        if (page_ > 0) showPage(page_ - 1);
-    });
-    connect(command4_, &QPushButton::clicked, this, [this] {
-        if (page_ < LastPage) showPage(page_ + 1);
-    });
-    connect(printPage, &QPushButton::clicked, this, [this] { print(false); });
-    connect(printAll, &QPushButton::clicked, this, [this] { print(true); });
-    connect(pdf, &QPushButton::clicked, this, &KavoResultsWindow::exportPdf);
-    connect(copyPage, &QPushButton::clicked, this, [this] {
-        QApplication::clipboard()->setText(pageText());
-        // The page number as the runtime's number-to-text, with its leading blank.
-        AddHistory(ws_.messenger(), "Output page # " + std::to_string(page_) + "copied to clipboard");
-    });
-    connect(copyAll, &QPushButton::clicked, this, [this] {
-        QApplication::clipboard()->setText(pagesText(0, LastPage));
-        AddHistory(ws_.messenger(), "Output copied to clipboard");
-    });
-    connect(help, &QPushButton::clicked, this, [] { showHelpTopic("Results.htm"); });
-    connect(ok, &QPushButton::clicked, this, &QWidget::close);
     connect(jirn2D, &QPushButton::clicked, this, &KavoResultsWindow::solverOutputRequested);
     connect(viewPlots, &QPushButton::clicked, this, [this] {
         savedLayout_ = ws_.KavoWork;
@@ -134,48 +83,23 @@ KavoResultsWindow::KavoResultsWindow(Workspace& ws, QWidget* startingForm, const
     setWindowModality(Qt::WindowModal);
     // Page 0, then one step on, so the window opens on page 1.
     showPage(0);
-    command4_->click();
+    pages_->nextButton()->click();
     AddHistory(ws_.messenger(), "Results displayed");
-    resize(QSize(900, 640).boundedTo(screen()->availableSize() * 0.9));
+    ResizeWithinScreen(this, 900, 640);
 }
 
 KavoResultsWindow::~KavoResultsWindow() = default;
 
-QString KavoResultsWindow::pageText() const {
-    return QString::fromStdString(ws_.OutBuf[static_cast<size_t>(page_)]);
+int KavoResultsWindow::page() const {
+    return pages_->page();
 }
 
-QString KavoResultsWindow::pagesText(int first, int last) const {
-    QString text;
-    for (int p = first; p <= last; ++p) text += QString::fromStdString(ws_.OutBuf[static_cast<size_t>(p)]);
-    return text;
+QString KavoResultsWindow::pageText() const {
+    return pages_->pageText();
 }
 
 void KavoResultsWindow::showPage(int page) {
-    page_ = std::clamp(page, 0, LastPage);
-    richTextBox1_->setPlainText(pageText().remove('\r'));
-    label1_->setText(QString::number(page_));
-    command5_->setEnabled(page_ > 0);
-    command4_->setEnabled(page_ < LastPage);
-}
-
-void KavoResultsWindow::print(bool allPages) {
-    const QString text = allPages ? pagesText(0, LastPage) : pageText();
-    if (!PrintReportText(ws_.messenger(), this, text)) {
-        AddHistory(ws_.messenger(), "Printing aborted");
-        return;
-    }
-    AddHistory(ws_.messenger(), allPages ? "All pages printed" : "Current page printed");
-}
-
-void KavoResultsWindow::exportPdf() {
-    const QString path = QFileDialog::getSaveFileName(this, "Export PDF", QString(), "PDF files (*.pdf)");
-    if (path.isEmpty()) return;
-    if (ExportReportPdf(ws_.messenger(), path, pagesText(0, LastPage)))
-        AddHistory(ws_.messenger(), "Saving: " + path.toStdString());
-    else
-        ShowMessage(ws_.messenger(), "Could not write the file: " + path.toStdString(), MessageButtons::Ok,
-                    MessageIcon::Error);
+    pages_->showPage(page);
 }
 
 bool KavoResultsWindow::runGraph(int kind) {
@@ -208,7 +132,7 @@ void KavoResultsWindow::changeEvent(QEvent* event) {
             work.EntryCenters = savedLayout_.EntryCenters;
             restoreDue_ = false;
         }
-        if (command4_->isEnabled()) command4_->setFocus();
+        if (pages_->nextButton()->isEnabled()) pages_->nextButton()->setFocus();
     }
     QWidget::changeEvent(event);
 }

@@ -5,18 +5,16 @@
 
 #include "project/kavo_params.h"
 
-class QLabel;
 class QListWidget;
 class QListWidgetItem;
-class QPlainTextEdit;
-class QPushButton;
 
 namespace vesk {
 
+class ReportPagesPanel;
 struct Workspace;
 
-// The longwall results window: the report pages 0..4 one at a time in a
-// fixed-pitch font, printing, PDF export and copying, and the way on to the
+// The longwall results window: the report pages 0..4 with their paging,
+// printing, PDF export and copying (ReportPagesPanel), and the way on to the
 // plots, the model grid, the critical-interburden chart and the design
 // graphs. The window that started the run stays blocked while it is open
 // (the window is modal to it) and gets the focus back when it closes.
@@ -33,7 +31,7 @@ public:
                       const QString& caption = "Calculate stability factors");
     ~KavoResultsWindow() override;
 
-    int page() const { return page_; }
+    int page() const;
     QString pageText() const;
     void showPage(int page);
     // Runs design graph `kind` (the graph list's index) from this run's
@@ -54,9 +52,6 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    QString pagesText(int first, int last) const;
-    void print(bool allPages);
-    void exportPdf();
     void graphClicked(QListWidgetItem* item);
 
     Workspace& ws_;
@@ -65,12 +60,8 @@ private:
     // opened; put back when this window is active again.
     KavoParams savedLayout_;
     bool restoreDue_ = false;
-    int page_ = 0;
     QWidget* body_ = nullptr;  // everything the runner disables during a graph run
-    QPlainTextEdit* richTextBox1_ = nullptr;
-    QLabel* label1_ = nullptr;
-    QPushButton* command5_ = nullptr;  // previous page
-    QPushButton* command4_ = nullptr;  // next page
+    ReportPagesPanel* pages_ = nullptr;
     QListWidget* lstGraphs_ = nullptr;
     QWidget* graphRun_ = nullptr;  // the running graph's note and its Cancel
 };

@@ -1,26 +1,18 @@
 #include "retreat/gui/ondar_results_window.h"
 
-#include <QApplication>
-#include <QClipboard>
 #include <QCloseEvent>
-#include <QFileDialog>
-#include <QFontDatabase>
-#include <QGuiApplication>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QListWidget>
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include "analysis/gui/calculation_runner.h"
 #include "analysis/parameter_sweep.h"
 #include "analysis/workspace.h"
-#include "base/gui/help_window.h"
+#include "base/gui/input_helpers.h"
+#include "base/gui/report_pages_panel.h"
 #include "base/gui/report_printer.h"
 #include "base/messages.h"
-#include "graphs/graph_kinds.h"
+#include "graphs/gui/graph_kind_list.h"
 
 namespace vesk {
 
@@ -38,52 +30,27 @@ OndarResultsWindow::OndarResultsWindow(Workspace& ws, QWidget* opener)
     auto* outer = new QVBoxLayout(this);
     body_ = new QWidget(this);
     outer->addWidget(body_, 1);
-    auto* layout = new QHBoxLayout(body_);
+    pages_ = new ReportPagesPanel(
+        ws_.messenger(), [this](int p) { return pageText(p); }, ResultPageCount, body_);
+    pages_->setSuggestedPdfPath(
+        ReportPrinter::SuggestedPdfPath(ws_.Header.ProjectFileName, ws_.Options.DataPath));
+    auto* layout = new QVBoxLayout(body_);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(pages_);
 
-    auto* left = new QVBoxLayout;
-    text_ = new QPlainTextEdit(body_);
-    text_->setReadOnly(true);
-    text_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    text_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    left->addWidget(text_, 1);
-    auto* paging = new QHBoxLayout;
-    previous_ = new QPushButton("P&revious Page", body_);
-    next_ = new QPushButton("&Next Page", body_);
-    pageLabel_ = new QLabel(body_);
-    paging->addWidget(previous_);
-    paging->addWidget(pageLabel_);
-    paging->addWidget(next_);
-    paging->addStretch();
-    left->addLayout(paging);
-    layout->addLayout(left, 1);
-
-    auto* side = new QVBoxLayout;
-    auto addButton = [&](const QString& caption) {
+    auto addButton = [this](const QString& caption) {
         auto* button = new QPushButton(caption, body_);
-        side->addWidget(button);
+        button->setAutoDefault(false);
+        pages_->addSideWidget(button);
         return button;
     };
-    QPushButton* printPage = addButton("&Print Page");
-    QPushButton* printAll = addButton("Print &All");
-    QPushButton* pdf = addButton("Export PD&F...");
-    QPushButton* copyPage = addButton("&Copy Page");
-    QPushButton* copyAll = addButton("Cop&y All");
-    side->addSpacing(8);
     QPushButton* viewPlots = addButton("&View Plots");
     QPushButton* viewGrid = addButton("View Grid");
     QPushButton* viewResults = addButton("View Results");
-    QPushButton* jirn = addButton("Jirn2D Output");
     QPushButton* graph = addButton("Generate Graphs");
-    graphs_ = new QListWidget(body_);
-    for (const std::string& name : GraphKindNames) graphs_->addItem(QString::fromStdString(name));
-    graphs_->setVisible(false);
-    graphs_->setMinimumWidth(graphs_->sizeHintForColumn(0) + 8);
-    side->addWidget(graphs_);
-    side->addStretch();
-    QPushButton* help = addButton("Help");
-    QPushButton* ok = addButton("OK");
-    layout->addLayout(side);
+    graphs_ = NewGraphKindList(body_);
+    pages_->addSideWidget(graphs_);
+    QPushButton* jirn = addButton("Jirn2D Output");
 
     // Outside the part a graph run disables, so that the run can be stopped.
     cancelGraph_ = new QPushButton("Cancel Graph", this);
@@ -92,13 +59,6 @@ OndarResultsWindow::OndarResultsWindow(Workspace& ws, QWidget* opener)
 
     jirn->setVisible(ws_.Options.Jirn2DViewOutput != 0);
 
-    connect(previous_, &QPushButton::clicked, this, [this] { showPage(page_ - 1); });
-    connect(next_, &QPushButton::clicked, this, [this] { showPage(page_ + 1); });
-    connect(printPage, &QPushButton::clicked, this, &OndarResultsWindow::printPage);
-    connect(printAll, &QPushButton::clicked, this, &OndarResultsWindow::printAll);
-    connect(pdf, &QPushButton::clicked, this, &OndarResultsWindow::exportPdf);
-    connect(copyPage, &QPushButton::clicked, this, &OndarResultsWindow::copyPage);
-    connect(copyAll, &QPushButton::clicked, this, &OndarResultsWindow::copyAll);
     connect(viewPlots, &QPushButton::clicked, this, &OndarResultsWindow::viewPlotsRequested);
     connect(viewGrid, &QPushButton::clicked, this, &OndarResultsWindow::viewGridRequested);
     connect(viewResults, &QPushButton::clicked, this, &OndarResultsWindow::viewResultsRequested);
@@ -109,18 +69,13 @@ OndarResultsWindow::OndarResultsWindow(Workspace& ws, QWidget* opener)
         runGraph(graphs_->row(item));
     });
     connect(cancelGraph_, &QPushButton::clicked, this, [] { CalculationRunner::instance().requestCancel(); });
-    connect(help, &QPushButton::clicked, this, [] { showHelpTopic("Results.htm"); });
-    connect(ok, &QPushButton::clicked, this, &QWidget::close);
 
     // The window opens on page 1, as one step forward from page 0.
     showPage(0);
-    next_->click();
+    pages_->nextButton()->click();
     AddHistory(ws_.messenger(), "Results displayed");
     // Large enough for a report page, small enough for the screen.
-    QSize size(900, 640);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        size = size.boundedTo(screen->availableGeometry().size() * 0.9);
-    resize(size);
+    ResizeWithinScreen(this, 900, 640);
 }
 
 QString OndarResultsWindow::pageText(int page) const {
@@ -128,13 +83,12 @@ QString OndarResultsWindow::pageText(int page) const {
     return QString::fromStdString(ws_.OutBuf[static_cast<size_t>(page)]);
 }
 
+int OndarResultsWindow::page() const {
+    return pages_->page();
+}
+
 void OndarResultsWindow::showPage(int page) {
-    if (page < 0 || page > ResultPageCount) return;
-    page_ = page;
-    text_->setPlainText(pageText(page).remove('\r'));
-    pageLabel_->setText(QString("Page %1").arg(page));
-    previous_->setEnabled(page > 0);
-    next_->setEnabled(page < ResultPageCount);
+    pages_->showPage(page);
 }
 
 bool OndarResultsWindow::runGraph(int kind) {
@@ -150,46 +104,9 @@ bool OndarResultsWindow::runGraph(int kind) {
     return true;
 }
 
-void OndarResultsWindow::copyPage() {
-    QApplication::clipboard()->setText(pageText(page_).remove('\r'));
-    AddHistory(ws_.messenger(), "Output page #" + std::to_string(page_) + " copied to clipboard");
-}
-
-void OndarResultsWindow::copyAll() {
-    QString all;
-    for (int page = 0; page <= ResultPageCount; ++page) all += pageText(page);
-    QApplication::clipboard()->setText(all.remove('\r'));
-    AddHistory(ws_.messenger(), "Output copied to clipboard");
-}
-
-void OndarResultsWindow::printPage() {
-    const bool printed = PrintReportText(ws_.messenger(), this, pageText(page_));
-    AddHistory(ws_.messenger(), printed ? "Current page printed" : "Printing aborted");
-}
-
-void OndarResultsWindow::printAll() {
-    QString all;
-    for (int page = 0; page <= ResultPageCount; ++page) all += pageText(page);
-    const bool printed = PrintReportText(ws_.messenger(), this, all);
-    AddHistory(ws_.messenger(), printed ? "All pages printed" : "Printing aborted");
-}
-
-void OndarResultsWindow::exportPdf() {
-    const QString path = QFileDialog::getSaveFileName(this, "Export PDF", QString(), "PDF files (*.pdf)");
-    if (path.isEmpty()) return;
-    QString all;
-    for (int page = 0; page <= ResultPageCount; ++page) all += pageText(page);
-    if (!ExportReportPdf(ws_.messenger(), path, all)) {
-        ShowMessage(ws_.messenger(), "Could not write the PDF file: " + path.toStdString(),
-                    MessageButtons::Ok, MessageIcon::Error);
-        return;
-    }
-    AddHistory(ws_.messenger(), "Saving: " + path.toStdString());
-}
-
 void OndarResultsWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (next_->isEnabled()) next_->setFocus();
+    if (pages_->nextButton()->isEnabled()) pages_->nextButton()->setFocus();
 }
 
 void OndarResultsWindow::closeEvent(QCloseEvent* event) {

@@ -6,18 +6,17 @@
 #include "project/ondar_params.h"
 #include "retreat/ondar_model_state.h"
 
-class QLabel;
 class QListWidget;
-class QPlainTextEdit;
 class QPushButton;
 
 namespace vesk {
 
+class ReportPagesPanel;
 struct Workspace;
 
-// "Calculation Results" of a retreat run: the report pages 0..6 one at a
-// time in a fixed-pitch font, opening on page 1, with printing, copying and
-// the design-graph list. The window is modal to the window that started the
+// "Calculation Results" of a retreat run: the report pages 0..6 with their
+// paging, printing, PDF export and copying (ReportPagesPanel), opening on
+// page 1, and the design-graph list. The window is modal to the window that started the
 // run and hands focus back to it when it closes. The windows it leads on to
 // (layout plots, model grid, results chart, solver output, graphs) belong to
 // the main window, which listens to the signals.
@@ -29,7 +28,7 @@ public:
 
     OndarResultsWindow(Workspace& ws, QWidget* opener);
 
-    int page() const { return page_; }
+    int page() const;
     void showPage(int page);
     // Runs the design graph of that list index (0..7) from the run's working
     // copies; true when the graph data is ready (graphRequested was sent).
@@ -55,23 +54,14 @@ protected:
 
 private:
     QString pageText(int page) const;
-    void copyPage();
-    void copyAll();
-    void printPage();
-    void printAll();
-    void exportPdf();
 
     Workspace& ws_;
     QPointer<QWidget> opener_;
     OndarParams runWork_;
     int16_t runUnitSystem_ = 0;
     OndarModelState runResults_;
-    int page_ = 0;
     QWidget* body_ = nullptr;  // everything a graph run disables
-    QPlainTextEdit* text_ = nullptr;
-    QLabel* pageLabel_ = nullptr;
-    QPushButton* previous_ = nullptr;
-    QPushButton* next_ = nullptr;
+    ReportPagesPanel* pages_ = nullptr;
     QListWidget* graphs_ = nullptr;
     QPushButton* cancelGraph_ = nullptr;
 };

@@ -1,0 +1,172 @@
+#include "analysis/design_map.h"
+
+#include <stdlib.h>
+
+#include <exception>
+#include <filesystem>
+#include <system_error>
+#include <thread>
+
+#include "analysis/calculation_driver.h"
+#include "analysis/workspace.h"
+#include "base/recording_user_interface.h"
+#include "project/data_folders.h"
+
+namespace vesk {
+
+namespace {
+
+// A folder of the worker's own for the solver files (mode 0700, a fresh name),
+// removed with everything in it when the worker ends.
+class PrivateScratchFolder {
+public:
+    explicit PrivateScratchFolder(std::string base) {
+        if (base.empty()) base = "/tmp/";
+        if (base.back() != '/') base += '/';
+        std::string pattern = base + "vesk-map-XXXXXX";
+        if (mkdtemp(pattern.data()) != nullptr) path_ = pattern + "/";
+    }
+    ~PrivateScratchFolder() {
+        if (path_.empty()) return;
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    PrivateScratchFolder(const PrivateScratchFolder&) = delete;
+    PrivateScratchFolder& operator=(const PrivateScratchFolder&) = delete;
+
+    // The folder ending with '/', or "" when it could not be made.
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+std::string JoinedMessages(const RecordingUserInterface& ui) {
+    std::string text;
+    for (const MessageRequest& m : ui.messages) {
+        if (!text.empty()) text += '\n';
+        text += m.prompt;
+    }
+    return text;
+}
+
+}  // namespace
+
+DesignMap::DesignMap(const Workspace& ws, const MapAxis& x, const MapAxis& y)
+    : project_(ws), options_(ws.Options), paths_(ws.Paths), solver_(ws.Solver), x_(x), y_(y) {
+    axisError_ = CheckMapAxes(x, y);
+    if (!axisError_.empty()) return;
+    xValues_ = MapAxisValues(project_, x_);
+    yValues_ = MapAxisValues(project_, y_);
+    cells_.resize(xValues_.size() * yValues_.size());
+    for (size_t j = 0; j < yValues_.size(); ++j) {
+        for (size_t i = 0; i < xValues_.size(); ++i) {
+            DesignMapCell& c = cells_[j * xValues_.size() + i];
+            c.XIndex = static_cast<int>(i);
+            c.YIndex = static_cast<int>(j);
+            c.X = xValues_[i];
+            c.Y = yValues_[j];
+        }
+    }
+    // Loaded here, on the thread that owns the workspace's binding: the
+    // workers then only call it.
+    if (!solver_.load(solverError_) && solverError_.empty()) solverError_ = "unknown error";
+}
+
+DesignMap::~DesignMap() = default;
+
+int DesignMap::DefaultWorkers() {
+    const unsigned cores = std::thread::hardware_concurrency();
+    return cores == 0 ? 1 : static_cast<int>(cores);
+}
+
+const DesignMapCell& DesignMap::cell(int xIndex, int yIndex) const {
+    return cells_[static_cast<size_t>(yIndex) * xValues_.size() + static_cast<size_t>(xIndex)];
+}
+
+int DesignMap::count(MapCellStatus status) const {
+    int n = 0;
+    for (const DesignMapCell& c : cells_) n += c.Status == status ? 1 : 0;
+    return n;
+}
+
+void DesignMap::run(int workers, const CellSink& onCell) {
+    if (!axisError_.empty() || cells_.empty() || started_.exchange(true)) return;
+    if (workers <= 0) workers = DefaultWorkers();
+    if (workers > cellCount()) workers = cellCount();
+    if (workers == 1) {
+        work(onCell);
+        return;
+    }
+    std::vector<std::thread> pool;
+    pool.reserve(static_cast<size_t>(workers));
+    for (int w = 0; w < workers; ++w) pool.emplace_back([this, &onCell] { work(onCell); });
+    for (std::thread& t : pool) t.join();
+}
+
+void DesignMap::work(const CellSink& onCell) {
+    const PrivateScratchFolder scratch(paths_.SystemTempFolder.empty() ? SystemTemporaryFolder()
+                                                                       : paths_.SystemTempFolder);
+    while (!cancel_.load()) {
+        const int index = next_.fetch_add(1);
+        if (index >= cellCount()) break;
+        DesignMapCell& c = cells_[static_cast<size_t>(index)];
+        calculate(c, scratch.path());
+        done_.fetch_add(1);
+        if (onCell) {
+            const std::lock_guard<std::mutex> lock(sinkMutex_);
+            onCell(c);
+        }
+    }
+}
+
+// One cell: a workspace of its own, as a fresh start would have it, with the
+// project's stored copies and the cell's two values; then the checks and the
+// quiet run of Calculate.
+void DesignMap::calculate(DesignMapCell& cell, const std::string& scratch) const {
+    if (!solverError_.empty()) {
+        cell.Status = MapCellStatus::Failed;
+        cell.Message = std::string("Error in Solution Module: the solver library ") +
+                       SolverLibrary::FileName + " could not be loaded. " + solverError_;
+        return;
+    }
+    if (scratch.empty()) {
+        cell.Status = MapCellStatus::Failed;
+        cell.Message = "Could not create a folder for the solver files";
+        return;
+    }
+    RecordingUserInterface ui;
+    Workspace ws(ui);
+    static_cast<ProjectDocument&>(ws) = project_;
+    ws.Options = options_;
+    ws.Paths = paths_;
+    ws.Paths.SystemTempFolder = scratch;
+    ws.Options.iOptDir = 1;  // the solver files go to the worker's own folder
+    ws.Solver = solver_;
+    SetMapInput(ws, x_.Input, cell.X);
+    SetMapInput(ws, y_.Input, cell.Y);
+    try {
+        CaseOutcome outcome = CaseOutcome::Refused;
+        if (PrepareRun(ws)) outcome = SolveCaseOutcome(ws);
+        cell.Status = outcome == CaseOutcome::Done      ? MapCellStatus::Ok
+                      : outcome == CaseOutcome::Refused ? MapCellStatus::Refused
+                                                        : MapCellStatus::Failed;
+    } catch (const std::exception& e) {
+        MessageRequest fault;
+        fault.prompt = e.what();
+        ui.messages.push_back(fault);
+        cell.Status = MapCellStatus::Failed;
+    }
+    cell.ActiveMiningMode = ws.VeskWork.ActiveMiningMode;
+    if (!cell.ok()) {
+        cell.Message = JoinedMessages(ui);
+        if (cell.Message.empty()) cell.Message = "the calculation did not complete";
+        return;
+    }
+    cell.HasSecondCase = ws.VeskWork.ActiveMiningMode != 1 || ws.OndarWork.LoadingCondition > 0;
+    cell.KavoSFMS = ws.Kavo.KavoSFMS;
+    cell.OndarSFMS = ws.Ondar.OndarSFMS;
+    cell.Interaction = ws.Interaction;
+}
+
+}  // namespace vesk

@@ -1,0 +1,103 @@
+#pragma once
+#include <atomic>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "analysis/design_map_cell.h"
+#include "analysis/map_axis.h"
+#include "project/data_paths.h"
+#include "project/project_document.h"
+#include "project/settings.h"
+#include "stresslink/solver_library.h"
+
+namespace vesk {
+
+struct Workspace;
+
+// A design map: the grid of two inputs of the project, every cell a complete
+// quiet calculation (the checks, stress model, solver, pillar method and
+// statistics of Calculate) of the project with the cell's two values set.
+//
+// The map copies what it needs when it is made, so the project may change
+// while it runs. run() spreads the cells over worker threads; each worker has
+// its own copy of the records and its own private folder for the solver
+// files, so the results do not depend on the number of workers or the order
+// the cells finish in. A cell that fails keeps its message and the map goes
+// on.
+//
+// From any thread while run() works: cellsDone() and cancel(). Cancelling
+// stops the map once the cells under way are done; those cells are kept.
+//
+//     DesignMap map(ws, {MapInput::Depth, 500, 1000, 11}, {MapInput::Interburden, 40, 120, 9});
+//     if (!map.axisError().empty()) ...;           // a message for the user
+//     map.run(2, [](const DesignMapCell& c) {...}); // blocks; cells as they finish
+//     map.cell(x, y) ...
+class DesignMap {
+public:
+    // Called once for every cell when its calculation has ended, from the
+    // worker thread that calculated it, one call at a time.
+    using CellSink = std::function<void(const DesignMapCell&)>;
+
+    // Copies the stored records, the settings and the solver binding of the
+    // workspace and loads the solver library (on the calling thread, which
+    // must be the one that runs the workspace's calculations).
+    DesignMap(const Workspace& ws, const MapAxis& x, const MapAxis& y);
+    ~DesignMap();
+    DesignMap(const DesignMap&) = delete;
+    DesignMap& operator=(const DesignMap&) = delete;
+
+    // "" when the axes can be mapped (CheckMapAxes); run() does nothing else.
+    const std::string& axisError() const { return axisError_; }
+
+    const MapAxis& xAxis() const { return x_; }
+    const MapAxis& yAxis() const { return y_; }
+    const std::vector<double>& xValues() const { return xValues_; }
+    const std::vector<double>& yValues() const { return yValues_; }
+    int cellCount() const { return static_cast<int>(cells_.size()); }
+
+    // The project as it was when the map was made (stored copies, header with
+    // UnitSystem and ActiveMiningMode in VeskInput).
+    const ProjectDocument& project() const { return project_; }
+
+    // Calculates every cell, with `workers` threads (0: one per core; never
+    // more than there are cells), and returns when all are done or the map
+    // was cancelled. Runs once; a second call does nothing.
+    void run(int workers = 0, const CellSink& onCell = {});
+
+    void cancel() { cancel_.store(true); }
+    bool cancelled() const { return cancel_.load(); }
+    int cellsDone() const { return done_.load(); }
+
+    // Row by row: cell (xIndex, yIndex) is cells()[yIndex * xValues().size() + xIndex].
+    const std::vector<DesignMapCell>& cells() const { return cells_; }
+    const DesignMapCell& cell(int xIndex, int yIndex) const;
+
+    // Cells that ended with `status`.
+    int count(MapCellStatus status) const;
+
+    // One worker per core of the machine (at least 1).
+    static int DefaultWorkers();
+
+private:
+    void work(const CellSink& onCell);
+    void calculate(DesignMapCell& cell, const std::string& scratch) const;
+
+    ProjectDocument project_;
+    Settings options_;
+    DataPaths paths_;
+    SolverLibrary solver_;
+    std::string solverError_;  // the library could not be loaded
+    MapAxis x_, y_;
+    std::string axisError_;
+    std::vector<double> xValues_, yValues_;
+    std::vector<DesignMapCell> cells_;
+    std::atomic<int> next_{0};
+    std::atomic<int> done_{0};
+    std::atomic<bool> cancel_{false};
+    std::atomic<bool> started_{false};
+    std::mutex sinkMutex_;  // one cell handed over at a time
+};
+
+}  // namespace vesk
