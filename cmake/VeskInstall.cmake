@@ -113,7 +113,7 @@ if(TARGET vesk_python)
   else()
     set(CPACK_DEBIAN_PACKAGE_DEPENDS "${_vesk_python_depends}")
   endif()
-  string(APPEND CPACK_PACKAGE_DESCRIPTION " The Python module vesk runs the same core from scripts.")
+  string(APPEND CPACK_PACKAGE_DESCRIPTION "\nThe Python module vesk runs the same core from scripts.")
 endif()
 # The file association runs these; the program works without them.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "shared-mime-info, desktop-file-utils, xdg-utils")

@@ -1,7 +1,5 @@
 #include "analysis/batch_session.h"
 
-#include <stdlib.h>
-
 #include <filesystem>
 #include <system_error>
 
@@ -13,25 +11,17 @@ namespace vesk {
 
 BatchSession::BatchSession() : BatchSession(ExecutableFolder()) {}
 
-BatchSession::BatchSession(const std::string& programFolder) : programFolder_(programFolder) {
-    std::string base = SystemTemporaryFolder();
-    if (base.empty()) base = "/tmp/";
-    std::string pattern = base + "vesk-batch-XXXXXX";
-    if (mkdtemp(pattern.data()) != nullptr) scratch_ = pattern + "/";
-}
-
-BatchSession::~BatchSession() {
-    if (scratch_.empty()) return;
-    std::error_code ignored;
-    std::filesystem::remove_all(scratch_, ignored);
-}
+// The scratch folder is private to this run: its solver files and settings
+// are nobody else's to read or replace.
+BatchSession::BatchSession(const std::string& programFolder)
+    : scratch_(ScratchFolder::ForProgram(scratchError_)), programFolder_(programFolder) {}
 
 bool BatchSession::open(const std::string& file, std::string& error) {
-    if (scratch_.empty()) {
-        error = "cannot create a scratch folder for the run";
+    if (!scratch_.Valid()) {
+        error = "cannot create a scratch folder for the run: " + scratchError_;
         return false;
     }
-    ws.Paths = PrepareDataFolders(programFolder_, scratch_, scratch_);
+    ws.Paths = PrepareDataFolders(programFolder_, scratch_.Path(), scratch_.Path());
     StartUpSettings(ws);
     ws.Options.iOptDir = 1;  // solver files in the scratch folder
     FileNew(ws, true, true);

@@ -3,22 +3,20 @@
 
 #include "analysis/workspace.h"
 #include "base/recording_user_interface.h"
+#include "base/scratch_folder.h"
 
 namespace vesk {
 
 // One project run without windows, for the batch program and the Python
-// module: a private scratch folder (user data, temporary and solver files;
-// made by mkdtemp, so only its owner can enter it, and removed with the
-// session), the settings of a first start, and the project opened as Open
-// does. Sessions share nothing, so different sessions may run in different
-// threads at once.
+// module: a private scratch folder of its own (user data, temporary and
+// solver files; see ScratchFolder, removed with the session), the settings of a first start, and the project
+// opened as Open does. Sessions share nothing, so different sessions may run in different threads at once.
 class BatchSession {
 public:
     // `programFolder` (ending with '/') is where start-up looks for example
     // projects to copy; by default the folder of the running program.
     BatchSession();
     explicit BatchSession(const std::string& programFolder);
-    ~BatchSession();
     BatchSession(const BatchSession&) = delete;
     BatchSession& operator=(const BatchSession&) = delete;
 
@@ -28,14 +26,12 @@ public:
     // Every message shown since the last call, one per line; clears them.
     std::string takeMessages();
 
-    // The private folder ("" when it could not be made), ending with '/'.
-    const std::string& scratchFolder() const { return scratch_; }
-
     RecordingUserInterface ui;
     Workspace ws{ui};
 
 private:
-    std::string scratch_;
+    std::string scratchError_;  // made before the folder, which sets it
+    ScratchFolder scratch_;
     std::string programFolder_;
 };
 
