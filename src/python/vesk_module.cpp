@@ -225,7 +225,8 @@ Made by vesk.open(path). Values are in the project's own units (see units).)");
     project.def_property_readonly(
         "file",
         [](PythonProject& p) { return Locked(p, [&] { return p.session().Header.ProjectFileName; }); },
-        "The project's file name: the path it was opened from or last saved to.");
+        "The project's file name: the path it was opened from or last saved to (a conversion names it as the "
+        "program does, \"Metric_\" or \"English_\" and the file's name).");
     project.def_property(
         "title", [](PythonProject& p) { return Locked(p, [&] { return p.session().Header.ProjectTitle; }); },
         [](PythonProject& p, const std::string& title) {
