@@ -8,9 +8,12 @@
 namespace vesk {
 
 // One project run without windows, for the batch program and the Python
-// module: a private scratch folder of its own (user data, temporary and
-// solver files; see ScratchFolder, removed with the session), the settings of a first start, and the project
-// opened as Open does. Sessions share nothing, so different sessions may run in different threads at once.
+// module: a private scratch folder (user data, temporary and solver files;
+// a ScratchFolder of the running program, so only its owner can enter it,
+// removed with the session and, in a front end that handles the signals,
+// when SIGTERM or SIGINT ends the run), the settings of a first start, and the project opened as Open
+// does. Sessions share nothing, so different sessions may run in different
+// threads at once.
 class BatchSession {
 public:
     // `programFolder` (ending with '/') is where start-up looks for example
@@ -25,6 +28,9 @@ public:
 
     // Every message shown since the last call, one per line; clears them.
     std::string takeMessages();
+
+    // The private folder ("" when it could not be made), ending with '/'.
+    const std::string& scratchFolder() const { return scratch_.Path(); }
 
     RecordingUserInterface ui;
     Workspace ws{ui};

@@ -117,10 +117,10 @@ bool RunStressModel(Workspace& ws, const RunStyle* style, std::string& vk1Path) 
     if (style != nullptr) Progress(ws, style->saving);
     const std::string inputPath = SolverFilePath(ws.Options, ws.Paths, ws.Header.ProjectFileName, ".in2");
     vk1Path = SolverFilePath(ws.Options, ws.Paths, ws.Header.ProjectFileName, ".vk1");
-    if (!WriteSolverInput(ws.stressLink(), inputPath)) {
-        ShowMessage(ws.messenger(),
-                    "Could not write the solver input file: " +
-                        (inputPath.empty() ? std::string("no folder for the solver files") : inputPath));
+    std::string reason;
+    if (!WriteSolverInput(ws.stressLink(), inputPath, &reason)) {
+        ShowMessage(ws.messenger(), "Could not write the solver input file: " +
+                                        (inputPath.empty() ? reason : inputPath + " (" + reason + ")"));
         Progress(ws, "Calculations aborted ...");
         return false;
     }

@@ -232,11 +232,11 @@ void LoadOutBuf0(ProjectSession& session, int mode) {
     if (session.Options.PrintModuleHeader != 0) EchoModuleHeader(session, page);
 
     page.Line("[PROJECT TITLE]");
-    page.Line(session.Header.ProjectTitle);
+    page.Line(EscapeControlCharacters(session.Header.ProjectTitle));
     page.Blank();
 
     page.Line("[PROJECT DESCRIPTION]");
-    page.Line(session.Header.ProjectDescription);
+    page.Line(EscapeControlCharacters(session.Header.ProjectDescription));
     page.Blank();
 
     EchoMultipleSeam(session.VeskWork, page);

@@ -3,9 +3,13 @@
 
 #include "app/main_window.h"
 #include "base/gui/toolbar_icons.h"
+#include "base/signal_cleanup.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // Ended by SIGTERM or SIGINT, the program still removes its scratch
+    // folder and any half-written save.
+    vesk::SignalCleanup::InstallHandlers();
     QApplication::setApplicationName("Vesk");
     QApplication::setWindowIcon(vesk::applicationIcon());
     vesk::MainWindow window;

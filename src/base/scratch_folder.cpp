@@ -208,4 +208,12 @@ ScratchFolder ScratchFolder::ForProgram(std::string& error) {
     return ForProgramIn(runtimeDir, systemTemp, error);
 }
 
+const ScratchFolder& ProgramScratchFolder() {
+    static const ScratchFolder folder = [] {
+        std::string error;
+        return ScratchFolder::ForProgram(error);
+    }();
+    return folder;
+}
+
 }  // namespace vesk

@@ -57,6 +57,11 @@ private:
     int cleanupSlot_ = -1;
 };
 
+// The scratch folder of this running program (ScratchFolder::ForProgram),
+// made at the first call and removed when the program ends; not Valid()
+// when it could not be made. Safe to call from any thread.
+const ScratchFolder& ProgramScratchFolder();
+
 // Whether `path` is a folder (not a link) owned by this user that nobody
 // else may enter or change (no group or other permissions). `why` gets the
 // reason when it is not.

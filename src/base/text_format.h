@@ -63,4 +63,9 @@ std::string PadLeft(std::string_view text, int width);
 // followed by CR LF. Widths of 20 or less return the text unchanged.
 std::string WrapAt(std::string_view text, int width);
 
+// The text with its control characters (C0 but tab, CR and LF; DEL; the C1
+// range in UTF-8) written as "\xHH", so that a title or description never
+// reaches a terminal or a text window as an escape sequence, bell or NUL.
+std::string EscapeControlCharacters(std::string_view text);
+
 }  // namespace vesk

@@ -48,6 +48,7 @@ int RunConvert(const std::vector<std::string>& args, std::ostream& out, std::ost
     if (ws.Header.UnitSystem == target) {
         err << "vesk-cli: " << input << " is already in " << to << " units; written unchanged\n";
     } else if (!ConvertProjectUnits(ws, target)) {
+        PrintMessages(ui, err);
         err << "vesk-cli: cannot convert " << input << '\n';
         return 1;
     }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/signal_cleanup.h"
 #include "cli/cli_commands.h"
 
 namespace {
@@ -41,6 +42,9 @@ void PrintUsage(std::ostream& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Ended by SIGTERM or SIGINT (or a file size limit in a save), the run
+    // still removes its scratch folder and any half-written file.
+    vesk::SignalCleanup::InstallHandlers();
     std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
         PrintUsage(args.empty() ? std::cerr : std::cout);

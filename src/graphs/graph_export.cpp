@@ -2,12 +2,11 @@
 
 #include <xlsxwriter.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
+#include <sstream>
 
+#include "base/scratch_folder.h"
 #include "base/text_format.h"
-#include "project/text_file_io.h"
+#include "base/whole_file.h"
 
 namespace vesk {
 namespace {
@@ -28,17 +27,6 @@ std::string CsvField(const std::string& text) {
     return quoted + "\"";
 }
 
-bool RenameInto(const std::string& temporary, const std::string& path, std::string& error) {
-    std::error_code ec;
-    std::filesystem::rename(temporary, path, ec);
-    if (ec) {
-        std::filesystem::remove(temporary, ec);
-        error = "Cannot write " + path;
-        return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 std::string ExportedMessage(size_t curveCount) {
@@ -46,44 +34,38 @@ std::string ExportedMessage(size_t curveCount) {
 }
 
 bool ExportGraphCsv(const std::vector<PlottedSeries>& series, const std::string& path, std::string& error) {
-    const std::string temporary = HiddenTemporaryPath(path, ".tmp");
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) {
-            error = "Cannot write " + path;
-            return false;
-        }
+    std::ostringstream out;
+    for (size_t i = 0; i < series.size(); ++i) {
+        out << (i ? "," : "") << "X-coord," << CsvField(series[i].Name);
+    }
+    out << "\r\n";
+    const size_t rows = LongestSeries(series);
+    for (size_t j = 0; j < rows; ++j) {
         for (size_t i = 0; i < series.size(); ++i) {
-            out << (i ? "," : "") << "X-coord," << CsvField(series[i].Name);
+            if (i) out << ',';
+            if (j < series[i].Points.size()) {
+                out << FormatGeneral(series[i].Points[j].first) << ','
+                    << FormatGeneral(series[i].Points[j].second);
+            } else {
+                out << ',';
+            }
         }
         out << "\r\n";
-        const size_t rows = LongestSeries(series);
-        for (size_t j = 0; j < rows; ++j) {
-            for (size_t i = 0; i < series.size(); ++i) {
-                if (i) out << ',';
-                if (j < series[i].Points.size()) {
-                    out << FormatGeneral(series[i].Points[j].first) << ','
-                        << FormatGeneral(series[i].Points[j].second);
-                } else {
-                    out << ',';
-                }
-            }
-            out << "\r\n";
-        }
-        out.close();
-        if (!out) {
-            std::error_code ec;
-            std::filesystem::remove(temporary, ec);
-            error = "Cannot write " + path;
-            return false;
-        }
     }
-    return RenameInto(temporary, path, error);
+    if (SaveWholeFile(path, out.str()) != 0) {
+        error = "Cannot write " + path;
+        return false;
+    }
+    return true;
 }
 
 bool ExportGraphXlsx(const std::vector<PlottedSeries>& series, const std::string& path, std::string& error) {
-    const std::string temporary = HiddenTemporaryPath(path, ".tmp.xlsx");
-    lxw_workbook* workbook = workbook_new(temporary.c_str());
+    // The workbook library writes only to a file name: the workbook is made
+    // in a private folder and saved like every other file from there.
+    std::string why;
+    const ScratchFolder scratch = ProgramScratchFolder().Subfolder("xlsx-", why);
+    const std::string made = scratch.File("graph.xlsx");
+    lxw_workbook* workbook = scratch.Valid() ? workbook_new(made.c_str()) : nullptr;
     if (!workbook) {
         error = "Cannot write " + path;
         return false;
@@ -103,13 +85,13 @@ bool ExportGraphXlsx(const std::vector<PlottedSeries>& series, const std::string
             worksheet_write_number(sheet, static_cast<lxw_row_t>(j + 1), xColumn + 1, y, nullptr);
         }
     }
-    if (workbook_close(workbook) != LXW_NO_ERROR) {
-        std::error_code ec;
-        std::filesystem::remove(temporary, ec);
+    std::string bytes;
+    if (workbook_close(workbook) != LXW_NO_ERROR || ReadRegularFile(made, bytes, 1u << 30) != 0 ||
+        SaveWholeFile(path, bytes) != 0) {
         error = "Cannot write " + path;
         return false;
     }
-    return RenameInto(temporary, path, error);
+    return true;
 }
 
 }  // namespace vesk

@@ -8,6 +8,8 @@
 #include <sstream>
 #include <vector>
 
+#include "base/scratch_folder.h"
+
 namespace vesk {
 namespace fs = std::filesystem;
 
@@ -134,7 +136,9 @@ DataPaths PrepareDataFolders(const std::string& appFolder, const std::string& do
 }
 
 DataPaths DesktopDataPaths() {
-    return PrepareDataFolders(ExecutableFolder(), DesktopDocumentsFolder(), SystemTemporaryFolder());
+    // The "system temporary folder" of the settings and the exchange files is
+    // this program's private scratch folder, never the shared /tmp itself.
+    return PrepareDataFolders(ExecutableFolder(), DesktopDocumentsFolder(), ProgramScratchFolder().Path());
 }
 
 int CopyExampleFiles(const DataPaths& paths, const std::string& extension) {

@@ -61,13 +61,9 @@ std::string OneLine(std::string_view value) {
 }  // namespace
 
 IniFile IniFile::Load(const std::string& path) {
-    // A settings file is a few kilobytes. Key lookups walk the lines, so a
-    // huge file would stall start-up; one above this size is treated as
-    // unreadable.
-    constexpr size_t MaxProfileBytes = 1u << 20;
     std::string text;
     FileError error;
-    if (!ReadWholeFile(path, text, error, MaxProfileBytes)) return IniFile();
+    if (!ReadWholeFile(path, text, error, MaxSettingsFileBytes)) return IniFile();
     return FromText(text);
 }
 

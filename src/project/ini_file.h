@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,10 @@ namespace vesk {
 // surrounding blanks (and without one pair of enclosing quotes), and a change
 // rewrites only the line of that key, so that every other line, key and
 // section stays as it was. The first of two equal sections or keys wins.
+// A settings file is a few kilobytes. Key lookups walk the lines, so a huge
+// file would stall start-up: one above this size is not read.
+inline constexpr std::size_t MaxSettingsFileBytes = std::size_t{1} << 20;
+
 class IniFile {
 public:
     // The lines of the file at `path`; a missing or unreadable file, or one

@@ -34,8 +34,16 @@ ProjectFileContents ContentsOf(const ProjectSession& session, const VeskParams& 
     return contents;
 }
 
-// Writes `text` to `path`, offering Retry on file and device errors.
-bool WriteWithRetry(ProjectSession& session, const std::string& path, const std::string& text) {
+// Writes `text` to `path`, offering Retry on file and device errors. A text
+// with a value that is not a finite number is refused: it could not be read
+// back.
+bool WriteWithRetry(ProjectSession& session, const std::string& path, const std::string& text,
+                    int nonFiniteLine) {
+    if (nonFiniteLine != 0) {
+        ShowFileError(
+            session, FileError{ErrOverflow, "Overflow: a value is not a finite number", nonFiniteLine}, path);
+        return false;
+    }
     for (;;) {
         FileError error;
         if (WriteFileReplacing(path, text, error)) return true;
@@ -80,11 +88,12 @@ bool FileSave(ProjectSession& session) {
     NormaliseProjectDescription(session);
     ProjectFileContents contents =
         ContentsOf(session, session.VeskInput, session.KavoInput, session.OndarInput);
-    const std::string text = FormatProjectFile(contents);
+    int nonFiniteLine = 0;
+    const std::string text = FormatProjectFile(contents, &nonFiniteLine);
     // The writer turns an entry count of 0 into 1, in the project as well.
     session.KavoInput.NumberOfEntries = contents.Records.Kavo.NumberOfEntries;
     session.OndarInput.NumberOfEntries = contents.Records.Ondar.NumberOfEntries;
-    if (!WriteWithRetry(session, path, text)) return false;
+    if (!WriteWithRetry(session, path, text, nonFiniteLine)) return false;
     session.State.ProjectSaved = ByteTrue;
     return true;
 }
@@ -202,10 +211,11 @@ bool SaveTempWorkFile(ProjectSession& session) {
         return false;
     }
     ProjectFileContents contents = ContentsOf(session, session.VeskWork, session.KavoWork, session.OndarWork);
-    const std::string text = FormatProjectFile(contents);
+    int nonFiniteLine = 0;
+    const std::string text = FormatProjectFile(contents, &nonFiniteLine);
     session.KavoWork.NumberOfEntries = contents.Records.Kavo.NumberOfEntries;
     session.OndarWork.NumberOfEntries = contents.Records.Ondar.NumberOfEntries;
-    return WriteWithRetry(session, path, text);
+    return WriteWithRetry(session, path, text, nonFiniteLine);
 }
 
 bool RestoreTempWorkFile(ProjectSession& session) {

@@ -125,13 +125,16 @@ public:
     void Line(std::string_view text) {
         out_ += text;
         out_ += CrLf;
+        ++lines_;
     }
     void Marker(const char* marker) { Line(marker); }
     void Int(int16_t& value) { Line(IntegerLine(value)); }
     void Choice(int16_t& value, int, int, const char*) { Int(value); }
     void Clamped(int16_t& value, int, int) { Int(value); }
-    void Real(float& value) { Line(FormatGeneral(value)); }
-    void Real(double& value) { Line(FormatGeneral(value)); }
+    void Real(float& value) { Number(std::isfinite(value), FormatGeneral(value)); }
+    void Real(double& value) { Number(std::isfinite(value), FormatGeneral(value)); }
+    // The first line that would hold an infinity or NaN, or 0.
+    int nonFiniteLine() const { return nonFiniteLine_; }
     void EntryCount(int16_t& value, int16_t maxEntries, const char*) {
         // A count the arrays cannot hold would make the file unreadable; the
         // dialogs never store one, so it is kept in range here.
@@ -142,6 +145,12 @@ public:
     }
 
 private:
+    void Number(bool finite, const std::string& text) {
+        if (!finite && nonFiniteLine_ == 0) nonFiniteLine_ = lines_ + 1;
+        Line(text);
+    }
+    int lines_ = 0;
+    int nonFiniteLine_ = 0;
     std::string& out_;
 };
 
@@ -316,7 +325,7 @@ std::string IntegerLine(int16_t value) {
     return (value < 0 ? std::string() : std::string(" ")) + std::to_string(value) + " ";
 }
 
-std::string FormatProjectFile(ProjectFileContents& contents) {
+std::string FormatProjectFile(ProjectFileContents& contents, int* nonFiniteLine) {
     std::string out;
     SectionWriter writer(out);
     writer.Line(ProjectFileTag);
@@ -333,6 +342,7 @@ std::string FormatProjectFile(ProjectFileContents& contents) {
     }
     writer.Line(EndDescMarker);
     VisitSections(writer, contents.Records, CurrentFileFormatVersion);
+    if (nonFiniteLine != nullptr) *nonFiniteLine = writer.nonFiniteLine();
     return out;
 }
 

@@ -48,8 +48,10 @@ inline constexpr int ErrInvalidPropertyValue = 380;
 // Text of a "Vesk_103" file, lines ending in CR LF. The description is
 // written in its normalised form; a NumberOfEntries of 0 is written as "0"
 // and becomes 1 in `contents`; a count the arrays cannot hold (below 0 or
-// above the maximum) is brought into 1..maximum first.
-std::string FormatProjectFile(ProjectFileContents& contents);
+// above the maximum) is brought into 1..maximum first. `nonFiniteLine`, when
+// given, gets the number of the first line that holds an infinity or NaN
+// (0 when none does): such a text must not be saved, as no reader takes it.
+std::string FormatProjectFile(ProjectFileContents& contents, int* nonFiniteLine = nullptr);
 
 enum class ProjectFileReadStatus { Ok, InvalidFileType, Malformed };
 

@@ -335,7 +335,28 @@ bool WriteAllSettings(ProjectSession& session, const Settings& values) {
     return SaveSettings(session, DefaultsProfile(session, values));
 }
 
+namespace {
+
+// A settings file too large to read is kept beside the new one as
+// "Vesk.INI.bak", so that nothing of the user's is lost unseen.
+void SetAsideOversizedSettings(ProjectSession& session) {
+    const std::string& path = session.Paths.IniFileName;
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) return;
+    const auto size = std::filesystem::file_size(path, error);
+    if (error || size <= MaxSettingsFileBytes) return;
+    const std::string backup = path + ".bak";
+    std::filesystem::rename(path, backup, error);
+    AddHistory(session.messenger(), error ? "Settings file over 1 MiB could not be set aside: " + path
+                                          : "Settings file over 1 MiB replaced by the defaults; the old one "
+                                            "is kept as " +
+                                                backup);
+}
+
+}  // namespace
+
 void PrepareSettingsFile(ProjectSession& session, const Settings& defaults) {
+    SetAsideOversizedSettings(session);
     IniFile ini = IniFile::Load(session.Paths.IniFileName);
     std::error_code error;
     bool exists = std::filesystem::exists(session.Paths.IniFileName, error);

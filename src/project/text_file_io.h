@@ -7,22 +7,18 @@
 
 namespace vesk {
 
-// Reads a whole file as bytes. Files above `maxBytes` are refused (a project
-// or settings file is a few kilobytes; a huge file is not one of ours).
+// Reads a whole regular file as bytes; a FIFO, device or folder is refused
+// at once ("Not a regular file"). Files above `maxBytes` are refused (a
+// project or settings file is a few kilobytes; a huge file is not one of
+// ours).
 bool ReadWholeFile(const std::string& path, std::string& text, FileError& error,
                    std::size_t maxBytes = 16u << 20);
 
-// Writes `text` to a temporary file in the target's folder, forces it to the
-// disk and renames it over the target, so that an interrupted write never
-// destroys the previous file. The temporary file is hidden (see
-// HiddenTemporaryPath). A target that exists but may not be written is
-// refused, as is a folder that is missing or may not be written; the target
-// keeps its permissions.
+// Replaces the file at `path` with `text` as one whole (see SaveWholeFile:
+// a unique temporary file beside the target, renamed over it; links, the
+// file's mode and failed or interrupted saves are looked after there). A
+// target that exists but may not be written is refused, as is a folder that
+// is missing or may not be written.
 bool WriteFileReplacing(const std::string& path, std::string_view text, FileError& error);
-
-// The hidden temporary file beside `path` that a replacing write goes through:
-// "folder/.name" + suffix. A write stopped half way leaves at most this file,
-// which file lists do not show and the next save of that file reuses.
-std::string HiddenTemporaryPath(const std::string& path, std::string_view suffix = ".~sav");
 
 }  // namespace vesk

@@ -3,13 +3,14 @@
 #include <cstdio>
 
 #include "number_format.h"
+#include "output_file.h"
 
 namespace veskjirn {
 
 namespace {
 
 bool WriteWholeFile(CVeskJirn2DDoc& doc, const std::string& path, const std::string& text) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
+    std::FILE* file = CreateOutputFile(path);
     bool written = false;
     if (file != nullptr) {
         written = std::fwrite(text.data(), 1, text.size(), file) == text.size();

@@ -7,6 +7,7 @@
 
 #include "input_reader.h"
 #include "model_echo.h"
+#include "output_file.h"
 #include "solve_model.h"
 
 namespace veskjirn {
@@ -17,7 +18,7 @@ namespace {
 constexpr const char* kFallbackErrorFile = "VeskJirn2D.err";
 
 void WriteFallbackError(const char* message) {
-    std::FILE* file = std::fopen(kFallbackErrorFile, "wb");
+    std::FILE* file = CreateOutputFile(kFallbackErrorFile);
     if (file == nullptr) return;
     std::fputs(message, file);
     std::fputs("\n", file);

@@ -1,10 +1,12 @@
 #include "solver_log.h"
 
+#include "output_file.h"
+
 namespace veskjirn {
 
 bool SolverLog::Create(const std::string& path) {
     Close();
-    file_ = std::fopen(path.c_str(), "wb");
+    file_ = CreateOutputFile(path);
     if (file_ == nullptr) return false;
     std::setvbuf(file_, nullptr, _IONBF, 0);
     return true;

@@ -1,12 +1,8 @@
 #include "stresslink/solver_files.h"
 
-#include <stdlib.h>
-#include <unistd.h>
+#include <cstring>
 
-#include <cerrno>
-#include <filesystem>
-#include <system_error>
-
+#include "base/whole_file.h"
 #include "stresslink/stress_link.h"
 
 namespace vesk {
@@ -51,27 +47,23 @@ std::string SolverFilePath(const StressLink& link, const std::string& extension)
     return SolverFilePath(link.Options, link.Paths, link.Header.ProjectFileName, extension);
 }
 
-bool WriteSolverFile(const std::string& path, std::string_view text) {
-    if (path.empty()) return false;
-    std::string temporary = path + ".XXXXXX";
-    const int fd = mkstemp(temporary.data());
-    if (fd < 0) return false;
-    bool written = true;
-    for (size_t done = 0; written && done < text.size();) {
-        const ssize_t n = write(fd, text.data() + done, text.size() - done);
-        if (n > 0)
-            done += static_cast<size_t>(n);
-        else if (!(n < 0 && errno == EINTR))
-            written = false;
-    }
-    if (close(fd) != 0) written = false;
-    std::error_code error;
-    if (written) std::filesystem::rename(temporary, path, error);
-    if (!written || error) {
-        unlink(temporary.c_str());
+bool WriteSolverFile(const std::string& path, std::string_view text, std::string* reason) {
+    if (path.empty()) {
+        if (reason) *reason = "no folder for the solver files";
         return false;
     }
-    return true;
+    // The solver's folder may be one that others can write (the program's
+    // folder, the root): a link planted at the name is replaced, never
+    // followed.
+    const int result = SaveWholeFile(path, text, LinkAtPath::Replace);
+    if (result == 0) return true;
+    if (reason) {
+        const std::string folder = path.substr(0, path.find_last_of('/') + 1);
+        *reason = result == NotRegularFileError
+                      ? path + " is not a regular file"
+                      : "the folder " + folder + " cannot be written: " + std::strerror(result);
+    }
+    return false;
 }
 
 }  // namespace vesk

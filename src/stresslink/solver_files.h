@@ -23,10 +23,9 @@ std::string SolverFilePath(const StressLink& link, const std::string& extension)
 // for a project that has no file yet.
 std::string SolverBaseName(const std::string& projectFileName);
 
-// Writes a file the program hands to the solver (replacing it): to a fresh
-// file of its own beside the target, never one that already exists (the
-// folder may be a shared temporary folder), renamed over the target once
-// complete. False when it cannot be written; nothing is left behind then.
-bool WriteSolverFile(const std::string& path, std::string_view text);
+// Writes a file the program hands to the solver (replacing it) as one whole
+// (SaveWholeFile). False when it cannot be written, with `reason` (when
+// given) naming the folder and the cause; nothing is left behind then.
+bool WriteSolverFile(const std::string& path, std::string_view text, std::string* reason = nullptr);
 
 }  // namespace vesk

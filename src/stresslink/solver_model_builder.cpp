@@ -256,9 +256,11 @@ std::string SolverInputHeader(const StressLink& link) {
     return line;
 }
 
-bool WriteSolverInput(const StressLink& link, const std::string& path) {
-    return WriteSolverFile(path, SolverInputHeader(link) + '\n' + link.Model.GridCodes[0] + '\n' +
-                                     link.Model.GridCodes[1] + "\n\n");
+bool WriteSolverInput(const StressLink& link, const std::string& path, std::string* reason) {
+    return WriteSolverFile(
+        path,
+        SolverInputHeader(link) + '\n' + link.Model.GridCodes[0] + '\n' + link.Model.GridCodes[1] + "\n\n",
+        reason);
 }
 
 }  // namespace vesk

@@ -15,7 +15,7 @@ bool BuildSolverModel(const StressLink& link);
 
 // Writes the solver input file of link.Model to `path` (replacing it). Returns
 // false when the file cannot be written.
-bool WriteSolverInput(const StressLink& link, const std::string& path);
+bool WriteSolverInput(const StressLink& link, const std::string& path, std::string* reason = nullptr);
 
 // The first line of the solver input file (without its line end): unit code,
 // extraction ratios, element width and count, depths, heights, critical

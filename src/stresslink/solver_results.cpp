@@ -1,11 +1,12 @@
 #include "stresslink/solver_results.h"
 
 #include <charconv>
-#include <fstream>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/text_format.h"
+#include "base/whole_file.h"
 #include "stresslink/solver_files.h"
 #include "stresslink/stress_link.h"
 
@@ -22,15 +23,19 @@ constexpr const char* kTypeMismatch = "Type mismatch";
 constexpr int kDatHeaderLines = 32;
 
 bool ReadLines(const std::string& path, std::vector<std::string>& lines, std::string& error) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    // A FIFO or device in place of a result file is refused, not waited on.
+    std::string text;
+    if (ReadRegularFile(path, text, std::size_t{1} << 30) != 0) {
         error = std::string(kFileNotFound) + ": " + path;
         return false;
     }
-    std::string line;
-    while (std::getline(file, line)) {
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(start, end - start);
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
+        lines.push_back(std::move(line));
+        start = end + 1;
     }
     return true;
 }

@@ -25,7 +25,9 @@ std::string ConvertedFileName(const std::string& previousFileName, int16_t targe
 // type; angles, CMRR values, the age of workings, counts and flags stay.
 // Then UnitSystem = target, ProjectFileName = ConvertedFileName(...) and
 // ProjectSaved = 0. Nothing is written to disk. Returns false, changing
-// nothing, when `target` is not 0 or 1 or is already the project's system.
+// nothing, when `target` is not 0 or 1 or is already the project's system,
+// and when a converted value would not be a finite number in its field's
+// type (the message names the first such field).
 bool ConvertProjectUnits(ProjectSession& session, int16_t target);
 
 }  // namespace vesk

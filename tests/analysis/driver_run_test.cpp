@@ -119,6 +119,32 @@ TEST_F(DriverRunTest, FullLongwallRunProgressAndResults) {
     EXPECT_TRUE(ui.messages.empty()) << LastMessage();
 }
 
+// Solver files in a folder others may write (the program's folder): links
+// planted at their names are replaced or removed, never written through.
+TEST_F(DriverRunTest, PlantedLinksAtSolverFileNamesAreNeverFollowed) {
+    test::TempDir elsewhere;
+    const std::string victim = elsewhere.file("Other.VSK");
+    test::WriteTextFile(victim, "keep");
+    ws.Options.iOptDir = 0;
+    for (const char* extension : {".in2", ".vk1", ".vk2", ".dat"})
+        std::filesystem::create_symlink(victim, dir.file(std::string("Mine") + extension));
+    ASSERT_TRUE(Calculate(ws)) << LastMessage();
+    EXPECT_EQ(test::ReadTextFile(victim), "keep");
+    EXPECT_FLOAT_EQ(ws.Run.avgSingleSeamStress, 1200.5f);
+    EXPECT_FALSE(std::filesystem::is_symlink(dir.file("Mine.in2")));
+}
+
+TEST_F(DriverRunTest, SolverFolderThatCannotBeWrittenIsNamed) {
+    test::WriteTextFile(dir.file("plain"), "");
+    ws.Options.iOptDir = 0;
+    ws.Paths.AppFolder = dir.file("plain") + "/";
+    EXPECT_FALSE(Calculate(ws));
+    EXPECT_NE(LastMessage().find("Could not write the solver input file: " + dir.file("plain") +
+                                 "/Mine.in2 (the folder " + dir.file("plain") + "/ cannot be written: "),
+              std::string::npos)
+        << LastMessage();
+}
+
 TEST_F(DriverRunTest, InducedStressAdjustment) {
     struct Case {
         const char* name;

@@ -149,6 +149,7 @@ TEST_F(PrintAndBrowseTest, TextBrowserListsByPatternShowsAFileAndStoresItsSettin
     DataPaths paths;
     paths.UserDataFolder = data;
     paths.UserTempFolder = data + "Temp/";
+    paths.SystemTempFolder = data + "Temp/";
     std::string lastFolder;
     int writes = 0;
     {
@@ -181,7 +182,7 @@ TEST_F(PrintAndBrowseTest, TextBrowserListsByPatternShowsAFileAndStoresItsSettin
     options.BrowseUseNotepad = 1;
     TextBrowserDialog browser(options, paths, lastFolder, msg, {});
     browser.openFile("run.out");
-    EXPECT_EQ(test::ReadTextFile(paths.UserTempFolder + "~tmpbr.tmp"), "Stress at element 12\r\n");
+    EXPECT_EQ(test::ReadTextFile(paths.SystemTempFolder + "~tmpbr.tmp"), "Stress at element 12\r\n");
     ASSERT_FALSE(ui.messages.empty());
     EXPECT_EQ(ui.messages.back().prompt,
               "Shell operation failed. Check status of External Viewer: no-such-viewer");

@@ -62,7 +62,7 @@ const std::vector<BadInput>& BadInputs() {
     // +6 number of entries.
     static const std::vector<BadInput> cases = {
         {"missing file", [](const std::string&) {}, "File not found"},
-        {"directory", [](const std::string& p) { fs::create_directory(p); }, "Path/File access error"},
+        {"directory", [](const std::string& p) { fs::create_directory(p); }, "Not a regular file"},
         {"empty file", [](const std::string& p) { WriteFile(p, ""); }, "Invalid File Type"},
         {"binary", [](const std::string& p) { WriteFile(p, BinaryJunk()); }, "Invalid File Type"},
         {"binary after the tag", [](const std::string& p) { WriteFile(p, "Vesk_103\r\n" + BinaryJunk()); },

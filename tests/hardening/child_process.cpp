@@ -80,14 +80,18 @@ ChildResult RunForkedFunction(long long fileSizeLimit, void (*call)(void*), void
     return Wait(pid);
 }
 
-std::vector<std::string> VisibleNames(const std::string& folder) {
+std::vector<std::string> AllNames(const std::string& folder) {
     std::vector<std::string> names;
     std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-        std::string name = entry.path().filename().string();
-        if (!name.empty() && name.front() != '.') names.push_back(name);
-    }
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+        names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::vector<std::string> VisibleNames(const std::string& folder) {
+    std::vector<std::string> names = AllNames(folder);
+    std::erase_if(names, [](const std::string& name) { return name.empty() || name.front() == '.'; });
     return names;
 }
 

@@ -38,6 +38,9 @@ ChildResult RunForked(long long fileSizeLimit, Body body) {
         fileSizeLimit, [](void* context) { (*static_cast<Body*>(context))(); }, &body);
 }
 
+// Every name in `folder`, hidden ones included, sorted.
+std::vector<std::string> AllNames(const std::string& folder);
+
 // The names in `folder` that a file list shows (those not starting with ".").
 std::vector<std::string> VisibleNames(const std::string& folder);
 

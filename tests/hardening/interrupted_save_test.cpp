@@ -1,8 +1,9 @@
 // Saves stopped half way: a writer process is killed after N bytes of its
 // file (the kernel's file size limit stops it inside the write), for many N.
-// Each time the previous file must be whole and readable, and nothing the user
-// would see may be left beside it; without the limit the same save completes
-// and leaves only the new file.
+// Each time the previous file must be whole and readable, and nothing at all
+// may be left beside it (the killed writer removes its temporary file before
+// it ends); without the limit the same save completes and leaves only the new
+// file.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <unistd.h>
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "base/signal_cleanup.h"
 #include "child_process.h"
 #include "project/ini_file.h"
 #include "project/project_file_format.h"
@@ -49,9 +51,8 @@ struct InterruptedSave {
 // Runs the save killed at each stop point, then once to the end.
 void CheckInterruptedSaves(const InterruptedSave& c) {
     const std::string folder = fs::path(c.target).parent_path().string();
-    const std::string hidden = HiddenTemporaryPath(c.target);
     test::WriteTextFile(c.target, c.previous);
-    const std::vector<std::string> visible = VisibleNames(folder);
+    const std::vector<std::string> names = AllNames(folder);
 
     // The complete new text.
     ASSERT_TRUE(c.save(-1).exited);
@@ -67,19 +68,14 @@ void CheckInterruptedSaves(const InterruptedSave& c) {
         ASSERT_EQ(result.signal, SIGXFSZ);
         EXPECT_EQ(test::ReadTextFile(c.target), c.previous);
         EXPECT_TRUE(c.readable(c.target));
-        EXPECT_EQ(VisibleNames(folder), visible);
-        // The kill came inside the save's own write, at that byte.
-        std::error_code error;
-        EXPECT_EQ(static_cast<long long>(fs::file_size(hidden, error)), stop);
+        EXPECT_EQ(AllNames(folder), names);
     }
 
-    // A later save over the leftover of a killed one completes and tidies up.
     const ChildResult result = c.save(-1);
     ASSERT_TRUE(result.exited);
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(test::ReadTextFile(c.target), saved);
-    EXPECT_FALSE(fs::exists(hidden));
-    EXPECT_EQ(VisibleNames(folder), visible);
+    EXPECT_EQ(AllNames(folder), names);
 }
 
 bool ProjectReads(const std::string& path) {
@@ -139,6 +135,7 @@ TEST(InterruptedSave, SettingsWriteKeepsThePreviousSettings) {
     c.previous = before.text();
     c.save = [&](long long limit) {
         return RunForked(limit, [&] {
+            SignalCleanup::InstallHandlers();
             IniFile ini = IniFile::Load(c.target);
             ini.setValue("FileMenu", "MaxLastFiles", "2");
             ini.setValue("FileMenu", "LastFileLong1", "/home/engineer/projects/second.VSK");

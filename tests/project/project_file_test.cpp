@@ -1,7 +1,9 @@
 #include "project/project_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -168,7 +170,9 @@ TEST(ProjectFile, EveryFieldSurvivesSaveAndOpen) {
         ASSERT_EQ(text[p - 1], '\r') << "bare LF at " << p;
     }
     EXPECT_EQ(text.substr(text.size() - 15), "##Ondar END##\r\n");
-    EXPECT_FALSE(std::filesystem::exists(HiddenTemporaryPath(f.dir.file("full.VSK"))));
+    for (const auto& entry : std::filesystem::directory_iterator(f.dir.path())) {
+        EXPECT_NE(entry.path().filename().string().front(), '.') << "left over: " << entry.path();
+    }
 
     Fixture g;
     ASSERT_TRUE(Open(g.ws, f.dir.file("full.VSK")));
@@ -462,11 +466,21 @@ TEST(ProjectFile, FailedSaveKeepsThePreviousFile) {
     ASSERT_TRUE(FileSave(f.ws));
     const std::string before = test::ReadTextFile(path);
 
-    // The temporary file cannot be made: the save fails and says so.
-    std::filesystem::create_directory(HiddenTemporaryPath(path));
+    // The write stops short (a file size limit, its signal ignored): the
+    // save fails and says so.
     f.ws.Header.ProjectTitle = "second";
     f.ws.State.ProjectSaved = 0;
-    EXPECT_FALSE(FileSave(f.ws));
+    {
+        rlimit previous{};
+        ::getrlimit(RLIMIT_FSIZE, &previous);
+        rlimit tight = previous;
+        tight.rlim_cur = 10;
+        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        ::setrlimit(RLIMIT_FSIZE, &tight);
+        EXPECT_FALSE(FileSave(f.ws));
+        ::setrlimit(RLIMIT_FSIZE, &previous);
+        std::signal(SIGXFSZ, previousHandler);
+    }
     EXPECT_EQ(f.ws.State.ProjectSaved, 0);
     EXPECT_EQ(test::ReadTextFile(path), before);
     ASSERT_EQ(f.ui.messages.size(), 1u);

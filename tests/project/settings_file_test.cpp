@@ -111,6 +111,27 @@ TEST_F(SettingsFileTest, AnotherVersionIsReplacedByTheDefaults) {
     }
 }
 
+TEST_F(SettingsFileTest, OversizedFileIsSetAsideAndReplacedByTheDefaults) {
+    ws.Options.DisplayHistoryWin = 1;
+    const std::string big = "[Version]\r\nINIFileVersion=060326\r\n[Settings]\r\nDefaultUnits=1\r\n" +
+                            std::string((1u << 20) + 1, ';');
+    test::WriteTextFile(ws.Paths.IniFileName, big);
+    PrepareSettingsFile(ws, defaults);
+    EXPECT_EQ(ws.Options.DefaultUnits, 0);
+    EXPECT_TRUE(Contains(IniText(), "INIFileVersion=060326"));
+    EXPECT_LT(IniText().size(), 100000u);
+    EXPECT_EQ(test::ReadTextFile(ws.Paths.IniFileName + ".bak"), big);
+    EXPECT_TRUE(Contains(ws.History.Text, "kept as " + ws.Paths.IniFileName + ".bak"));
+
+    // A file of exactly the limit is still read.
+    WriteIni("[Settings]\r\nDefaultUnits=1\r\n");
+    std::string text = IniText();
+    text += std::string((1u << 20) - text.size(), ';');
+    test::WriteTextFile(ws.Paths.IniFileName, text);
+    PrepareSettingsFile(ws, defaults);
+    EXPECT_EQ(ws.Options.DefaultUnits, 1);
+}
+
 TEST_F(SettingsFileTest, CurrentVersionIsReadAsItStands) {
     WriteIni("[Settings]\r\nDefaultUnits=1\r\n[Mine]\r\nx=1\r\n");
     PrepareSettingsFile(ws, defaults);

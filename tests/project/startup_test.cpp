@@ -1,6 +1,7 @@
 #include "project/startup.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
@@ -159,6 +160,27 @@ TEST_F(StartUpTest, ExampleCopyCanBeSwitchedOff) {
                         "[Version]\r\nINIFileVersion=060326\r\n[Settings]\r\nCopyExampleFiles=0\r\n");
     StartUpSettings(ws);
     EXPECT_FALSE(fs::exists(ws.Paths.UserDataFolder + "Example.VSK"));
+}
+
+// A recent file that became a FIFO (or a device) is refused at once with a
+// message; the start goes on with a new project instead of waiting.
+TEST_F(StartUpTest, RecentFileThatIsNotARegularFileIsRefusedAtOnce) {
+    const std::string fifo = ws.Paths.UserDataFolder + "last.VSK";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& last : {fifo, std::string("/dev/zero")}) {
+        ui.messages.clear();
+        test::WriteTextFile(ws.Paths.IniFileName,
+                            "[Version]\r\nINIFileVersion=060326\r\n[Settings]\r\nLoadLastInputFile=1\r\n"
+                            "[FileMenu]\r\nMaxLastFiles=1\r\nLastFile1=last.VSK\r\nLastFileMode1=1\r\n"
+                            "LastFileLong1=" +
+                                last + "\r\n");
+        StartUpSettings(ws);
+        StartUpProjects(ws, "", SettingsFileHooks());
+        ASSERT_EQ(ui.messages.size(), 1u) << last;
+        EXPECT_TRUE(Contains(ui.messages[0].prompt, "Not a regular file in " + last))
+            << ui.messages[0].prompt;
+        EXPECT_EQ(ws.Header.ProjectFileName, "Untitled");
+    }
 }
 
 TEST_F(StartUpTest, LastFileThenCommandLineThenTheRestoredWorkFile) {

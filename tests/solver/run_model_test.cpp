@@ -1,10 +1,12 @@
 // Whole runs: the result files' layout, an independently derived small model,
 // the fast and literal kernels side by side, output units and locales.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <numbers>
 #include <thread>
 
@@ -302,6 +304,37 @@ TEST(Locale, CommaLocaleChangesNoCharacterOfAnyFile) {
     EXPECT_EQ(plain.vk1, comma.vk1);
     EXPECT_EQ(plain.vk2, comma.vk2);
     EXPECT_NE(comma.vk1.find('.'), std::string::npos);
+}
+
+}  // namespace
+}  // namespace veskjirn
+
+namespace veskjirn {
+namespace {
+
+// The solver's outputs are the user's alone and never written through a link
+// planted at their names (the link stays a link; what it names is untouched).
+TEST(ResultFiles, AreNeverWrittenThroughALinkAndOnlyTheUsersToRead) {
+    for (const char* planted : {"", ".out", ".err", ".dat", ".vk1", ".vk2"}) {
+        SCOPED_TRACE(planted);
+        TempDir folder, elsewhere;
+        const std::string victim = elsewhere.file("project.VSK");
+        vesk::test::WriteTextFile(victim, "keep");
+        const std::string plantedPath = folder.file(std::string("model") + planted);
+        if (*planted != '\0') std::filesystem::create_symlink(victim, plantedPath);
+        const int32_t status = test::RunText(folder, "model.in2", test::ModelText(ModelSpec{}));
+        EXPECT_EQ(ReadTextFile(victim), "keep");
+        if (*planted == '\0') {
+            ASSERT_EQ(status, 0);
+            for (const char* extension : {".out", ".err", ".dat", ".vk1", ".vk2"}) {
+                struct stat st {};
+                ASSERT_EQ(::stat(folder.file(std::string("model") + extension).c_str(), &st), 0) << extension;
+                EXPECT_EQ(st.st_mode & 0777, 0600u) << extension;
+            }
+        } else {
+            EXPECT_TRUE(std::filesystem::is_symlink(plantedPath));
+        }
+    }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "analysis/workspace.h"
 #include "base/recording_user_interface.h"
 #include "base/text_format.h"
@@ -37,6 +39,37 @@ TEST_F(ProjectConversionTest, LengthsRoundTripThroughTwoDecimals) {
     EXPECT_EQ(ws.OndarInput.DepthOfCover, 152.4);
     EXPECT_EQ(ws.KavoInput.EntryHeight, 30.48f);
     EXPECT_EQ(ws.VeskInput.InterburdenThickness, 30.48f);
+}
+
+// A value whose converted form its field cannot hold: the conversion fails
+// as a whole, names the field and changes nothing.
+TEST_F(ProjectConversionTest, ResultThatIsNotFiniteFailsNamingTheField) {
+    const struct {
+        const char* field;
+        std::function<void(Workspace&)> set;
+    } cases[] = {
+        {"DepthOfCover", [](Workspace& w) { w.KavoInput.DepthOfCover = 3e38f; }},
+        {"GobWidth", [](Workspace& w) { w.VeskInput.GobWidth = 3e38f; }},
+        {"EntryCenters(1)", [](Workspace& w) { w.KavoInput.EntryCenters[1] = 3e38f; }},
+        {"AMZBreadth", [](Workspace& w) { w.OndarInput.AMZBreadth = 1e308; }},
+    };
+    for (const auto& c : cases) {
+        RecordingUserInterface localUi;
+        Workspace w(localUi);
+        w.Header.UnitSystem = 1;
+        w.Header.ProjectFileName = "/data/mine/a.VSK";
+        w.KavoInput.NumberOfEntries = 3;
+        w.KavoInput.EntryHeight = 2;
+        c.set(w);
+        const float height = w.KavoInput.EntryHeight;
+        EXPECT_FALSE(ConvertProjectUnits(w, 0)) << c.field;
+        EXPECT_EQ(w.Header.UnitSystem, 1) << c.field;
+        EXPECT_EQ(w.KavoInput.EntryHeight, height) << c.field;
+        EXPECT_EQ(w.Header.ProjectFileName, "/data/mine/a.VSK");
+        ASSERT_EQ(localUi.messages.size(), 1u) << c.field;
+        EXPECT_NE(localUi.messages[0].prompt.find(std::string(c.field) + " is too large"), std::string::npos)
+            << localUi.messages[0].prompt;
+    }
 }
 
 TEST_F(ProjectConversionTest, TiesRoundToEven) {

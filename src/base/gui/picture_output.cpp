@@ -8,9 +8,13 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <string_view>
+
+#include "base/whole_file.h"
 
 namespace vesk {
 namespace {
@@ -86,10 +90,15 @@ bool SavePicture(const QString& path, QSize logicalSize, const PicturePainter& p
         error = "Unknown picture type: " + path;
         return false;
     }
-    QSaveFile file(path);
-    if (bytes.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() ||
-        !file.commit()) {
-        error = "Cannot write " + path + (file.errorString().isEmpty() ? "" : ": " + file.errorString());
+    const int result =
+        bytes.isEmpty()
+            ? EIO
+            : SaveWholeFile(path.toStdString(),
+                            std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    if (result != 0) {
+        error = "Cannot write " + path +
+                (result > 0 ? ": " + QString::fromLocal8Bit(std::strerror(result))
+                            : QString(": not a regular file"));
         return false;
     }
     return true;

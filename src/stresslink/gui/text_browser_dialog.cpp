@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QFontDatabase>
 #include <QFontDialog>
@@ -25,6 +26,8 @@
 #include "base/error_handler.h"
 #include "base/file_pattern.h"
 #include "base/gui/input_helpers.h"
+#include "base/messages.h"
+#include "base/whole_file.h"
 #include "project/data_paths.h"
 #include "project/settings.h"
 
@@ -228,6 +231,12 @@ void TextBrowserDialog::openFile(const QString& name) {
     const QString path = QDir(folder_).filePath(name);
     currentFile_ = path;
     currentFileLabel_->setText(QDir::toNativeSeparators(path));
+    // A FIFO or device would block the window (and the copy for the viewer).
+    if (QFileInfo::exists(path) && !IsRegularFile(path.toStdString())) {
+        ShowMessage(msg_, "Not a regular file: " + path.toStdString(), MessageButtons::Ok,
+                    MessageIcon::Error);
+        return;
+    }
     if (externalViewer_->isChecked()) {
         startExternalViewer(path);
         return;
@@ -243,10 +252,10 @@ void TextBrowserDialog::openFile(const QString& name) {
     }
 }
 
-// The viewer gets a copy in the temporary folder, so that it can neither
-// lock nor change the solver's own file.
+// The viewer gets a copy in the program's private temporary folder, so that
+// it can neither lock nor change the solver's own file.
 bool TextBrowserDialog::startExternalViewer(const QString& path) {
-    const QString copy = QString::fromStdString(paths_.UserTempFolder) + "~tmpbr.tmp";
+    const QString copy = QString::fromStdString(paths_.SystemTempFolder) + "~tmpbr.tmp";
     const QString editor = QString::fromStdString(options_.ExternalEditor);
     QFile::remove(copy);
     if (!QFile::copy(path, copy)) {
