@@ -1,43 +1,14 @@
 // Speed of the design-graph sweeps: six complete quiet calculations (stress
 // model, solver library, pillar method and statistics) per graph.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
-
-#include <filesystem>
-#include <string>
 
 #include "analysis/parameter_sweep.h"
-#include "analysis/workspace.h"
-#include "base/recording_user_interface.h"
-#include "project/data_folders.h"
-#include "project/project_file.h"
-#include "project/startup.h"
+#include "example_project.h"
 
 namespace {
 
-struct SweepFixture {
-    explicit SweepFixture(const std::string& example) {
-        char pattern[] = "/tmp/vesk-bench-XXXXXX";
-        folder = mkdtemp(pattern) ? std::string(pattern) + "/" : "/tmp/";
-        ws.Paths = vesk::PrepareDataFolders(vesk::ExecutableFolder(), folder, folder);
-        ws.Options.CopyExampleFiles = 0;
-        vesk::StartUpSettings(ws);
-        vesk::FileNew(ws, true, true);
-        ws.Header.ProjectFileName = std::string(VESK_SOURCE_DIR) + "/examples/" + example;
-        ok = vesk::FileOpen(ws);
-    }
-    ~SweepFixture() {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-    }
-    vesk::RecordingUserInterface ui;
-    vesk::Workspace ws{ui};
-    std::string folder;
-    bool ok = false;
-};
-
 void RunSweep(benchmark::State& state, const char* example, int kind) {
-    SweepFixture f(example);
+    ExampleProject f(example);
     if (!f.ok) {
         state.SkipWithError("cannot open the example");
         return;

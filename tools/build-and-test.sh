@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds Vesk and runs every test: once in the C locale, once under a comma
-# locale, and once more in a build with AddressSanitizer and
-# UndefinedBehaviorSanitizer.
+# locale, once more in a build with AddressSanitizer and
+# UndefinedBehaviorSanitizer, and the tests of the multi-threaded design map
+# (core and batch program) in a build with ThreadSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
@@ -19,4 +20,9 @@ if [ "${VESK_SKIP_SANITIZERS:-0}" != 1 ]; then
         -DVESK_BUILD_BENCHMARKS=OFF
   cmake --build build-asan -j"$jobs"
   (cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j"$jobs")
+
+  cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVESK_TSAN=ON -DVESK_BUILD_GUI=OFF \
+        -DVESK_BUILD_BENCHMARKS=OFF
+  cmake --build build-tsan -j"$jobs" --target test_analysis test_cli
+  (cd build-tsan && TSAN_OPTIONS="halt_on_error=1 exitcode=66" ctest --output-on-failure -R '^(analysis|cli)$')
 fi

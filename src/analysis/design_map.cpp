@@ -1,45 +1,16 @@
 #include "analysis/design_map.h"
 
-#include <stdlib.h>
-
 #include <exception>
-#include <filesystem>
-#include <system_error>
 #include <thread>
 
 #include "analysis/calculation_driver.h"
 #include "analysis/workspace.h"
 #include "base/recording_user_interface.h"
-#include "project/data_folders.h"
+#include "base/scratch_folder.h"
 
 namespace vesk {
 
 namespace {
-
-// A folder of the worker's own for the solver files (mode 0700, a fresh name),
-// removed with everything in it when the worker ends.
-class PrivateScratchFolder {
-public:
-    explicit PrivateScratchFolder(std::string base) {
-        if (base.empty()) base = "/tmp/";
-        if (base.back() != '/') base += '/';
-        std::string pattern = base + "vesk-map-XXXXXX";
-        if (mkdtemp(pattern.data()) != nullptr) path_ = pattern + "/";
-    }
-    ~PrivateScratchFolder() {
-        if (path_.empty()) return;
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    PrivateScratchFolder(const PrivateScratchFolder&) = delete;
-    PrivateScratchFolder& operator=(const PrivateScratchFolder&) = delete;
-
-    // The folder ending with '/', or "" when it could not be made.
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
 
 std::string JoinedMessages(const RecordingUserInterface& ui) {
     std::string text;
@@ -90,28 +61,42 @@ int DesignMap::count(MapCellStatus status) const {
     return n;
 }
 
+std::string DesignMap::firstMessage(MapCellStatus status) const {
+    for (const DesignMapCell& c : cells_)
+        if (c.Status == status) return c.Message;
+    return "";
+}
+
 void DesignMap::run(int workers, const CellSink& onCell) {
     if (!axisError_.empty() || cells_.empty() || started_.exchange(true)) return;
     if (workers <= 0) workers = DefaultWorkers();
     if (workers > cellCount()) workers = cellCount();
+    // The solver files of the map go to a private folder: inside the
+    // session's temporary folder when that is private (the batch program's),
+    // else in a folder of the running program.
+    std::string error;
+    ScratchFolder folder = ScratchFolder::Inside(paths_.SystemTempFolder, "map-", error);
+    if (!folder.Valid()) folder = ScratchFolder::ForProgram(error);
+    if (!folder.Valid()) folderError_ = error;
     if (workers == 1) {
-        work(onCell);
+        work(folder, onCell);
         return;
     }
     std::vector<std::thread> pool;
     pool.reserve(static_cast<size_t>(workers));
-    for (int w = 0; w < workers; ++w) pool.emplace_back([this, &onCell] { work(onCell); });
+    for (int w = 0; w < workers; ++w) pool.emplace_back([this, &folder, &onCell] { work(folder, onCell); });
     for (std::thread& t : pool) t.join();
 }
 
-void DesignMap::work(const CellSink& onCell) {
-    const PrivateScratchFolder scratch(paths_.SystemTempFolder.empty() ? SystemTemporaryFolder()
-                                                                       : paths_.SystemTempFolder);
+void DesignMap::work(const ScratchFolder& mapFolder, const CellSink& onCell) {
+    // Each worker's own folder: no two solver runs share a file name.
+    std::string error;
+    const ScratchFolder scratch = mapFolder.Subfolder("worker-", error);
     while (!cancel_.load()) {
         const int index = next_.fetch_add(1);
         if (index >= cellCount()) break;
         DesignMapCell& c = cells_[static_cast<size_t>(index)];
-        calculate(c, scratch.path());
+        calculate(c, scratch.Path(), error);
         done_.fetch_add(1);
         if (onCell) {
             const std::lock_guard<std::mutex> lock(sinkMutex_);
@@ -123,7 +108,8 @@ void DesignMap::work(const CellSink& onCell) {
 // One cell: a workspace of its own, as a fresh start would have it, with the
 // project's stored copies and the cell's two values; then the checks and the
 // quiet run of Calculate.
-void DesignMap::calculate(DesignMapCell& cell, const std::string& scratch) const {
+void DesignMap::calculate(DesignMapCell& cell, const std::string& scratch,
+                          const std::string& scratchError) const {
     if (!solverError_.empty()) {
         cell.Status = MapCellStatus::Failed;
         cell.Message = std::string("Error in Solution Module: the solver library ") +
@@ -132,7 +118,8 @@ void DesignMap::calculate(DesignMapCell& cell, const std::string& scratch) const
     }
     if (scratch.empty()) {
         cell.Status = MapCellStatus::Failed;
-        cell.Message = "Could not create a folder for the solver files";
+        cell.Message = "Could not make a folder for the solver files. " +
+                       (folderError_.empty() ? scratchError : folderError_);
         return;
     }
     RecordingUserInterface ui;

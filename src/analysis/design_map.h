@@ -15,6 +15,7 @@
 namespace vesk {
 
 struct Workspace;
+class ScratchFolder;
 
 // A design map: the grid of two inputs of the project, every cell a complete
 // quiet calculation (the checks, stress model, solver, pillar method and
@@ -37,7 +38,8 @@ struct Workspace;
 class DesignMap {
 public:
     // Called once for every cell when its calculation has ended, from the
-    // worker thread that calculated it, one call at a time.
+    // worker thread that calculated it, one call at a time; it must not
+    // throw. A window posts the cell to its own thread from here.
     using CellSink = std::function<void(const DesignMapCell&)>;
 
     // Copies the stored records, the settings and the solver binding of the
@@ -76,19 +78,22 @@ public:
 
     // Cells that ended with `status`.
     int count(MapCellStatus status) const;
+    // The message of the first cell (row by row) that ended with `status`.
+    std::string firstMessage(MapCellStatus status) const;
 
     // One worker per core of the machine (at least 1).
     static int DefaultWorkers();
 
 private:
-    void work(const CellSink& onCell);
-    void calculate(DesignMapCell& cell, const std::string& scratch) const;
+    void work(const ScratchFolder& mapFolder, const CellSink& onCell);
+    void calculate(DesignMapCell& cell, const std::string& scratch, const std::string& scratchError) const;
 
     ProjectDocument project_;
     Settings options_;
     DataPaths paths_;
     SolverLibrary solver_;
     std::string solverError_;  // the library could not be loaded
+    std::string folderError_;  // no folder for the solver files could be made
     MapAxis x_, y_;
     std::string axisError_;
     std::vector<double> xValues_, yValues_;

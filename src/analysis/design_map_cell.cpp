@@ -2,6 +2,12 @@
 
 namespace vesk {
 
+std::string DesignMapCell::StatusText() const {
+    if (Status == MapCellStatus::Ok) return "ok";
+    if (Status == MapCellStatus::NotRun) return "not calculated";
+    return Message;
+}
+
 double DesignMapCell::StabilityFactor(MapCase which) const {
     if (ActiveMiningMode == 1) return OndarSFMS[which == MapCase::Development ? 1 : 2];
     return KavoSFMS[which == MapCase::Development ? 1 : 4];

@@ -43,6 +43,9 @@ struct DesignMapCell {
 
     bool ok() const { return Status == MapCellStatus::Ok; }
 
+    // "ok", the messages of a refused or failed cell, or "not calculated".
+    std::string StatusText() const;
+
     // The multiple-seam stability factor of a case: development (KavoSFMS (1)
     // or OndarSFMS (1)), tailgate loading (KavoSFMS (4)) or retreat
     // (OndarSFMS (2)).

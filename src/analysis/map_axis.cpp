@@ -129,6 +129,10 @@ std::vector<double> MapAxisValues(const ProjectDocument& project, const MapAxis&
     return values;
 }
 
+double MapAxisDecimal(const ProjectDocument& project, MapInput input, double value) {
+    return MapInputIsDouble(project, input) ? value : ShortestDecimal(static_cast<float>(value));
+}
+
 MapAxis DefaultMapAxis(const ProjectDocument& project, const Settings& options, MapInput input, int count) {
     const double base = MapInputValue(project, input);
     MapAxis axis;

@@ -59,6 +59,10 @@ struct MapAxis {
 // project saved with its two values.
 std::vector<double> MapAxisValues(const ProjectDocument& project, const MapAxis& axis);
 
+// An axis value for the exports: the Double nearest the shortest text of the
+// value at the field's precision (431.5789 rather than 431.578887939453).
+double MapAxisDecimal(const ProjectDocument& project, MapInput input, double value);
+
 // The dialog's starting axis for an input: the design graphs' range around
 // the project's value (PlotRangeMin % to PlotRangeMax %), `count` points.
 MapAxis DefaultMapAxis(const ProjectDocument& project, const Settings& options, MapInput input,

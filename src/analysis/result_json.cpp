@@ -1,10 +1,11 @@
 #include "analysis/result_json.h"
 
-#include <charconv>
 #include <cmath>
 #include <string>
 
+#include "analysis/design_map.h"
 #include "analysis/workspace.h"
+#include "base/text_format.h"
 
 namespace vesk {
 
@@ -15,35 +16,19 @@ CalcJson JsonValue(double value) {
 
 CalcJson JsonValue(float value) {
     if (!std::isfinite(value)) return nullptr;
-    return ShortestDouble(value);
+    return ShortestDecimal(value);
 }
 
-double ShortestDouble(float value) {
-    if (!std::isfinite(value)) return value;
-    char text[64];
-    auto written =
-        std::to_chars(text, text + sizeof text, value);  // shortest text that reads back as `value`
-    double nearest = 0;
-    std::from_chars(text, written.ptr, nearest);
-    return nearest;
-}
-
-namespace {
-
-// The page that prints the verdicts, and the words it prints.
-CalcJson VerdictKeys(const Workspace& ws) {
+CalcJson VerdictKeys(const InteractionResults& r, int16_t activeMiningMode) {
     CalcJson verdict = CalcJson::object();
-    const InteractionResults& r = ws.Interaction;
     if (r.DevelopmentVerdict != InteractionVerdict::None)
         verdict["Development"] = std::string(VerdictWord(r.DevelopmentVerdict));
     if (r.SecondCaseVerdict != InteractionVerdict::None) {
-        const char* second = ws.VeskWork.ActiveMiningMode == 1 ? "Retreat" : "Tailgate";
+        const char* second = activeMiningMode == 1 ? "Retreat" : "Tailgate";
         verdict[second] = std::string(VerdictWord(r.SecondCaseVerdict));
     }
     return verdict;
 }
-
-}  // namespace
 
 int LastReportPage(const Workspace& ws) {
     return ws.VeskWork.ActiveMiningMode == 1 ? 6 : 4;
@@ -75,7 +60,7 @@ CalcJson CalcResultJson(const Workspace& ws) {
     out["AllowableStressRet"] = JsonArray(r.AllowableStressRet, 2);
     out["MinOndarSFMS"] = JsonValue(r.MinOndarSFMS);
     out["HasRetreatChart"] = r.HasRetreatChart;
-    out["Verdict"] = VerdictKeys(ws);
+    out["Verdict"] = VerdictKeys(ws.Interaction, ws.VeskWork.ActiveMiningMode);
     CalcJson pages = CalcJson::array();
     for (int page = 0; page <= LastReportPage(ws); ++page)
         pages.push_back(ws.OutBuf[static_cast<size_t>(page)]);
@@ -94,6 +79,47 @@ CalcJson GraphResultJson(int kind, const std::vector<PlottedSeries>& series) {
     }
     out["Series"] = list;
     return out;
+}
+
+namespace {
+
+CalcJson AxisJson(const DesignMap& map, const MapAxis& axis, const std::vector<double>& values) {
+    CalcJson list = CalcJson::array();
+    for (double v : values) list.push_back(MapAxisDecimal(map.project(), axis.Input, v));
+    return CalcJson{{"name", std::string(MapInputName(axis.Input))}, {"values", list}};
+}
+
+CalcJson CellJson(const DesignMap& map, const DesignMapCell& c) {
+    CalcJson out = CalcJson::object();
+    out["x"] = MapAxisDecimal(map.project(), map.xAxis().Input, c.X);
+    out["y"] = MapAxisDecimal(map.project(), map.yAxis().Input, c.Y);
+    out["status"] = c.StatusText();
+    if (!c.ok()) return out;
+    const InteractionResults& r = c.Interaction;
+    out["Verdict"] = VerdictKeys(r, c.ActiveMiningMode);
+    if (c.ActiveMiningMode == 1) {
+        out["OndarSFMS"] = JsonArray(c.OndarSFMS, 2);
+        out["SuggestedSFRet"] = JsonValue(r.SuggestedSFRet);
+        out["MinOndarSFMS"] = JsonValue(r.MinOndarSFMS);
+    } else {
+        out["KavoSFMS"] = JsonArray(c.KavoSFMS, 5);
+        out["SuggestedSFTailgate"] = JsonValue(r.SuggestedSFTailgate);
+    }
+    out["CriticalInterburdenDev"] = JsonArray(r.CriticalInterburdenDev, 2);
+    out["CriticalInterburdenRet"] = JsonArray(r.CriticalInterburdenRet, 2);
+    out["AllowableStressDev"] = JsonArray(r.AllowableStressDev, 2);
+    out["AllowableStressRet"] = JsonArray(r.AllowableStressRet, 2);
+    return out;
+}
+
+}  // namespace
+
+CalcJson DesignMapJson(const DesignMap& map) {
+    CalcJson cells = CalcJson::array();
+    for (const DesignMapCell& c : map.cells()) cells.push_back(CellJson(map, c));
+    return CalcJson{{"x", AxisJson(map, map.xAxis(), map.xValues())},
+                    {"y", AxisJson(map, map.yAxis(), map.yValues())},
+                    {"cells", cells}};
 }
 
 std::string JsonText(const CalcJson& json) {

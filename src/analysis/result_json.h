@@ -4,24 +4,27 @@
 // returns.
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <vector>
 
 #include "graphs/plotted_series.h"
+#include "interaction/interaction_results.h"
 
 namespace vesk {
 
 struct Workspace;
+class DesignMap;
 
 using CalcJson = nlohmann::ordered_json;
 
-// A Single as the double nearest its shortest decimal text, so that 1.3f
-// reads 1.3 and not 1.2999999523.
-double ShortestDouble(float value);
-
-// A Single result as ShortestDouble; not-a-number and infinities are null.
+// A Single result as ShortestDecimal; not-a-number and infinities are null.
 CalcJson JsonValue(float value);
 CalcJson JsonValue(double value);
+
+// The predicted conditions as page 1 words them: "Development" and, for a
+// case the page names, "Tailgate" (longwall) or "Retreat".
+CalcJson VerdictKeys(const InteractionResults& results, int16_t activeMiningMode);
 
 // Elements 1..N of a 1-based result array (element 0 unused).
 template <typename T, std::size_t Size>
@@ -48,6 +51,10 @@ void AddRetreatKeys(const Workspace& ws, CalcJson& out);
 
 // A design graph: its kind and each plotted curve's legend name and points.
 CalcJson GraphResultJson(int kind, const std::vector<PlottedSeries>& series);
+
+// A design map: its two axes (input name and values, as a saved project
+// keeps them) and each cell's status and results, row by row.
+CalcJson DesignMapJson(const DesignMap& map);
 
 // The text every front end prints: two-space indents, bytes that are not
 // UTF-8 replaced.

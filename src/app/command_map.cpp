@@ -31,6 +31,7 @@ const std::vector<CommandEntry>& MainCommandMap() {
         {C::Graph5, "&Output/Graph", "Average Vertical Stresses (detail)", "", ""},
         {C::Graph6, "&Output/Graph", "Vertical Stresses", "", ""},
         {C::Graph7, "&Output/Graph", "Vertical Stresses (detail) ", "", ""},
+        {C::DesignMap, "&Output", "Design &Map...", "", ""},
         {C::Settings, "&Utilities", "&Settings...", "", "settings"},
         {C::VeskOptions, "&Utilities", "", "", ""},
         {C::VeskOptions, "&Utilities", "V&esk Options...", "", ""},

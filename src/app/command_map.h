@@ -28,6 +28,7 @@ enum class Command {
     Graph5,
     Graph6,
     Graph7,
+    DesignMap,
     Settings,
     VeskOptions,
     KavoOptions,

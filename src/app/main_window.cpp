@@ -22,6 +22,8 @@
 
 #include "analysis/calculation_driver.h"
 #include "analysis/gui/calculation_runner.h"
+#include "analysis/gui/design_map_dialog.h"
+#include "analysis/gui/design_map_window.h"
 #include "analysis/gui/report_print_commands.h"
 #include "analysis/parameter_sweep.h"
 #include "app/about_dialog.h"
@@ -221,6 +223,7 @@ void MainWindow::bindCommands() {
     for (int kind = 0; kind < GraphKindCount; ++kind) {
         setHandler(static_cast<C>(static_cast<int>(C::Graph0) + kind), [this, kind] { showGraph(kind); });
     }
+    setHandler(C::DesignMap, [this] { showDesignMapDialog(this); });
     // The three history items belong to the history window (applySettings).
     printCommands_ = std::make_unique<ReportPrintCommands>(workspace_, this);
     setHandler(C::PrinterSetup, [this] { printCommands_->printerSetup(); });
@@ -433,6 +436,7 @@ void MainWindow::connectResultsWindow(QWidget* results) {
     };
     if (auto* kavo = qobject_cast<KavoResultsWindow*>(results)) {
         connect(kavo, &KavoResultsWindow::graphReady, this, openGraph);
+        connect(kavo, &KavoResultsWindow::mapRequested, this, [this, kavo] { showDesignMapDialog(kavo); });
         connect(kavo, &KavoResultsWindow::solverOutputRequested, this,
                 [this, kavo] { showSolverOutput(kavo); });
         connect(kavo, &KavoResultsWindow::gridRequested, this, openGrid);
@@ -442,6 +446,8 @@ void MainWindow::connectResultsWindow(QWidget* results) {
         connect(kavo, &KavoResultsWindow::resultsChartRequested, this, openChart);
     } else if (auto* ondar = qobject_cast<OndarResultsWindow*>(results)) {
         connect(ondar, &OndarResultsWindow::graphRequested, this, openGraph);
+        connect(ondar, &OndarResultsWindow::mapRequested, this,
+                [this, ondar] { showDesignMapDialog(ondar); });
         connect(ondar, &OndarResultsWindow::solverOutputRequested, this,
                 [this, ondar] { showSolverOutput(ondar); });
         connect(ondar, &OndarResultsWindow::viewGridRequested, this, openGrid);
@@ -550,6 +556,21 @@ void MainWindow::showGraph(int kind) {
         ShowMessage(workspace_.messenger(), result.Error);
     refresh();
     if (result.ok()) (new GraphWindow(workspace_, this))->show();
+}
+
+void MainWindow::showDesignMapDialog(QWidget* parent) {
+    auto* dialog = new DesignMapDialog(workspace_, parent);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [this, dialog, parent] {
+        // The map window belongs to the dialog's opener, as the graphs do,
+        // and is not modal: the program stays usable while the map runs.
+        auto* map = new DesignMapWindow(workspace_, dialog->xAxis(), dialog->yAxis(), parent);
+        connect(map, &DesignMapWindow::finished, this, [this] { refreshHistory(); });
+        map->show();
+        map->start();
+        refreshHistory();
+    });
+    dialog->open();
 }
 
 void MainWindow::placeVersionLabel() {

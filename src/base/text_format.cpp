@@ -585,4 +585,19 @@ std::string EscapeControlCharacters(std::string_view text) {
     return out;
 }
 
+double ShortestDecimal(float value) {
+    if (!std::isfinite(value)) return value;
+    char text[64];
+    const auto written = std::to_chars(text, text + sizeof text, value);
+    double nearest = 0;
+    std::from_chars(text, written.ptr, nearest);
+    return nearest;
+}
+
+std::string ShortestText(double value) {
+    char text[64];
+    const auto written = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, written.ptr);
+}
+
 }  // namespace vesk

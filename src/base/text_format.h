@@ -45,6 +45,14 @@ double RoundHalfEven(T value, int decimals) {
     return RoundHalfEven(static_cast<double>(value), decimals);
 }
 
+// The Double nearest the shortest text that reads back as the Single, so that
+// 1.3f gives 1.3 and not 1.2999999523; for exports that hold Doubles.
+double ShortestDecimal(float value);
+
+// The shortest text that reads back as the value ("1.3", "1e+20"), with "."
+// whatever the locale.
+std::string ShortestText(double value);
+
 // Reads a number written with "." (leading and trailing blanks allowed, sign,
 // exponent). Returns false when the text is not a number.
 bool ParseNumber(std::string_view text, double& value);

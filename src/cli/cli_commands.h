@@ -15,5 +15,6 @@ int RunExportOndar(const std::vector<std::string>& args, std::ostream& out, std:
 int RunUnits(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 int RunGraph(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int RunMap(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 }  // namespace vesk::cli

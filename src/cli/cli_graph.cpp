@@ -7,6 +7,7 @@
 #include "analysis/result_json.h"
 #include "base/text_format.h"
 #include "cli/cli_commands.h"
+#include "cli/table_output.h"
 #include "graphs/graph_export.h"
 #include "graphs/graph_kinds.h"
 #include "graphs/plotted_series.h"
@@ -41,10 +42,9 @@ void PrintTable(const std::vector<PlottedSeries>& series, std::ostream& out) {
 }  // namespace
 
 int RunGraph(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    std::string file, csv, xlsx;
+    std::string file;
     int kind = -1;
-    bool json = false;
-    int outputs = 0;
+    TableOutput output;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "--kind" && i + 1 < args.size()) {
@@ -55,15 +55,7 @@ int RunGraph(const std::vector<std::string>& args, std::ostream& out, std::ostre
                 err << "vesk-cli graph: the kind must be a number from 0 to 7\n" << kUsage;
                 return 2;
             }
-        } else if (a == "--csv" && i + 1 < args.size()) {
-            csv = args[++i];
-            ++outputs;
-        } else if (a == "--xlsx" && i + 1 < args.size()) {
-            xlsx = args[++i];
-            ++outputs;
-        } else if (a == "--json") {
-            json = true;
-            ++outputs;
+        } else if (output.take(args, i)) {
         } else if (!a.empty() && a[0] != '-' && file.empty()) {
             file = a;
         } else {
@@ -71,7 +63,7 @@ int RunGraph(const std::vector<std::string>& args, std::ostream& out, std::ostre
             return 2;
         }
     }
-    if (file.empty() || kind < 0 || outputs > 1) {
+    if (file.empty() || kind < 0 || output.given > 1) {
         err << kUsage;
         return 2;
     }
@@ -93,11 +85,11 @@ int RunGraph(const std::vector<std::string>& args, std::ostream& out, std::ostre
     if (!warnings.empty()) err << warnings << '\n';
 
     const std::vector<PlottedSeries> series = PlotSeries(session.ws.graphView());
-    if (json) {
+    if (output.json) {
         out << JsonText(GraphResultJson(kind, series)) << '\n';
-    } else if (!csv.empty() || !xlsx.empty()) {
-        const bool ok =
-            !csv.empty() ? ExportGraphCsv(series, csv, error) : ExportGraphXlsx(series, xlsx, error);
+    } else if (!output.csv.empty() || !output.xlsx.empty()) {
+        const bool ok = !output.csv.empty() ? ExportGraphCsv(series, output.csv, error)
+                                            : ExportGraphXlsx(series, output.xlsx, error);
         if (!ok) {
             err << "vesk-cli graph: " << error << '\n';
             return 1;

@@ -7,6 +7,7 @@
 #include "base/scratch_folder.h"
 #include "base/text_format.h"
 #include "base/whole_file.h"
+#include "graphs/table_export.h"
 
 namespace vesk {
 namespace {
@@ -15,16 +16,6 @@ size_t LongestSeries(const std::vector<PlottedSeries>& series) {
     size_t rows = 0;
     for (const PlottedSeries& s : series) rows = std::max(rows, s.Points.size());
     return rows;
-}
-
-std::string CsvField(const std::string& text) {
-    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
-    std::string quoted = "\"";
-    for (char c : text) {
-        if (c == '"') quoted += '"';
-        quoted += c;
-    }
-    return quoted + "\"";
 }
 
 }  // namespace

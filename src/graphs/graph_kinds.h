@@ -22,13 +22,16 @@ inline const std::array<std::string, GraphKindCount> DefaultXAxisTitles = {
     "Location of Pillar", "Location of Pillar", "Location of Pillar", "Location of Pillar"};
 
 inline const std::array<std::string, GraphKindCount> DefaultYAxisTitles = {
-    "Critical Interburden",      "Critical Interburden",
-    "Stability Factors",         "Stability Factors",
-    "Average Vertical Stresses", "Average Vertical Stresses - Detail",
-    "Vertical Stresses",         "Vertical Stresses - Detail"};
+    "Critical Interburden", "Critical Interburden",      "Stability Factors",
+    "Stability Factors",    "Average Vertical Stresses", "Average Vertical Stresses - Detail",
+    "Vertical Stresses",    "Vertical Stresses - Detail"};
 
 // Kinds 0..3 are parameter sweeps; 4..7 stress profiles of one model run.
-inline bool IsSweepKind(int kind) { return kind >= 0 && kind <= 3; }
-inline bool IsDetailKind(int kind) { return kind == 5 || kind == 7; }
+inline bool IsSweepKind(int kind) {
+    return kind >= 0 && kind <= 3;
+}
+inline bool IsDetailKind(int kind) {
+    return kind == 5 || kind == 7;
+}
 
 }  // namespace vesk

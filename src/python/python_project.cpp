@@ -1,9 +1,11 @@
 #include "python/python_project.h"
 
 #include <filesystem>
+#include <stdexcept>
 #include <system_error>
 
 #include "analysis/calculation_driver.h"
+#include "analysis/design_map.h"
 #include "analysis/input_echo.h"
 #include "analysis/parameter_sweep.h"
 #include "analysis/result_json.h"
@@ -50,6 +52,21 @@ std::string PythonProject::graphJson(int kind, std::string& warnings) {
     }
     warnings = batch_->takeMessages();
     return JsonText(GraphResultJson(kind, PlotSeries(ws.graphView())));
+}
+
+std::string PythonProject::mapJson(const MapAxis& x, const MapAxis& y, int jobs, std::string& warnings) {
+    const std::string axisError = CheckMapAxes(x, y);
+    if (!axisError.empty()) throw std::invalid_argument(axisError);
+    DesignMap map(batch_->ws, x, y);
+    map.run(jobs);
+    const int total = map.cellCount();
+    if (map.count(MapCellStatus::Refused) == total)
+        throw std::invalid_argument("the input checks refuse every cell: " +
+                                    map.firstMessage(MapCellStatus::Refused));
+    const int ok = map.count(MapCellStatus::Ok);
+    if (ok == 0) throw CalculationFailure("every cell failed: " + map.firstMessage(MapCellStatus::Failed));
+    if (ok < total) warnings = std::to_string(total - ok) + " of " + std::to_string(total) + " cells failed";
+    return JsonText(DesignMapJson(map));
 }
 
 void PythonProject::save(const std::string& path) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "analysis/batch_session.h"
+#include "analysis/map_axis.h"
 
 namespace vesk::python {
 
@@ -41,6 +42,13 @@ public:
 
     // Design graph `kind` (0..7) as `vesk-cli graph --json` prints it.
     std::string graphJson(int kind, std::string& warnings);
+
+    // The design map over axes `x` and `y` with `jobs` workers (0: one per
+    // core) as `vesk-cli map --json` prints it. Throws std::invalid_argument
+    // when the axes cannot be mapped or the input checks refuse every cell,
+    // CalculationFailure when every cell failed; a count of failed cells goes
+    // to `warnings`.
+    std::string mapJson(const MapAxis& x, const MapAxis& y, int jobs, std::string& warnings);
 
     // Writes the project to `path`, which becomes its file name.
     void save(const std::string& path);

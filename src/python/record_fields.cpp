@@ -371,7 +371,7 @@ FieldValue ReadField(const ProjectDocument& doc, RecordKind kind, const FieldSpe
         case FieldType::Integer: return static_cast<int64_t>(*static_cast<const int16_t*>(at));
         // A Single reads as the double nearest its shortest decimal text, as the
         // results do, so that 1.3 reads back as 1.3.
-        case FieldType::Single: return ShortestDouble((*static_cast<const float*>(at)));
+        case FieldType::Single: return ShortestDecimal((*static_cast<const float*>(at)));
         case FieldType::Double: return *static_cast<const double*>(at);
         case FieldType::SingleArray:
         case FieldType::DoubleArray: {
@@ -379,7 +379,7 @@ FieldValue ReadField(const ProjectDocument& doc, RecordKind kind, const FieldSpe
             std::vector<double> values;
             const size_t used = UsedElements(record, kind, single ? 6 : 10);
             for (size_t i = 1; i <= used; ++i)
-                values.push_back(single ? ShortestDouble((static_cast<const float*>(at)[i]))
+                values.push_back(single ? ShortestDecimal((static_cast<const float*>(at)[i]))
                                         : static_cast<const double*>(at)[i]);
             return values;
         }

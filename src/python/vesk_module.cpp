@@ -6,8 +6,10 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "analysis/map_axis.h"
 #include "base/text_format.h"
 #include "graphs/graph_kinds.h"
 #include "project/units.h"
@@ -172,6 +174,20 @@ std::string Lines(const std::string& text, const char* from, const char* to) {
     return out;
 }
 
+// An axis of map(): (name, from, to, count).
+MapAxis AxisFrom(const py::tuple& axis) {
+    if (axis.size() != 4) throw py::value_error("an axis is (name, from, to, count)");
+    const std::string name = py::cast<std::string>(axis[0]);
+    const std::optional<MapInput> input = MapInputFromName(name);
+    if (!input) throw py::value_error("unknown input '" + name + "'");
+    MapAxis out;
+    out.Input = *input;
+    out.From = py::cast<double>(axis[1]);
+    out.To = py::cast<double>(axis[2]);
+    out.Count = py::cast<int>(axis[3]);
+    return out;
+}
+
 }  // namespace
 }  // namespace vesk::python
 
@@ -300,6 +316,35 @@ GraphKind and Series (each with Name and Points, a list of [x, y]).
 Kinds: 0 critical interburden vs depth of cover, 1 vs crosscut spacing,
 2 stability factor vs depth, 3 vs crosscut spacing, 4/5 average vertical
 stresses (whole/detail), 6/7 vertical stresses (whole/detail).)");
+    project.def(
+        "map",
+        [](PythonProject& p, const py::tuple& x, const py::tuple& y, std::optional<int> jobs) {
+            const MapAxis xAxis = AxisFrom(x), yAxis = AxisFrom(y);
+            if (jobs && *jobs < 1) throw py::value_error("jobs must be a whole number of at least 1");
+            std::string warnings;
+            std::string text;
+            try {
+                text = Locked(p, [&] { return p.mapJson(xAxis, yAxis, jobs.value_or(0), warnings); });
+            } catch (const std::invalid_argument& refused) {
+                throw py::value_error(refused.what());
+            }
+            Warn(warnings);
+            return FromJson(text);
+        },
+        py::arg("x"), py::arg("y"), py::arg("jobs") = py::none(),
+        R"(Computes the design map over two inputs as `vesk-cli map --json`.
+
+x and y are (name, from, to, count), names "interburden", "depth",
+"crosscut", "entry-centers", "height", "cmrr", values in the project's units;
+every cell is a complete calculation of the project with the cell's two
+values. jobs: worker threads (None: one per core). Returns a dict with the
+axes ("x", "y": name and values) and "cells" (row by row: x, y, status,
+Verdict, the multiple-seam stability factors, critical interburden and
+allowable stress). Axes that cannot be mapped, or inputs the checks refuse
+in every cell, raise ValueError; a map whose every cell failed raises
+CalculationError; failed cells in a map that has results give a UserWarning.
+
+    m = p.map(x=("interburden", 20, 200, 10), y=("depth", 300, 1500, 13)))");
     project.def(
         "save", [](PythonProject& p, const std::string& path) { Locked(p, [&] { p.save(path); }); },
         py::arg("path"),

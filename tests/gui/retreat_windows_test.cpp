@@ -307,7 +307,7 @@ TEST_F(RetreatWindowsTest, ResultsRunOpensTheResultsWindowWithTheBatchProgramsPa
     // stops it without a graph.
     auto* list = results->findChild<QListWidget*>();
     ASSERT_NE(list, nullptr);
-    ASSERT_EQ(list->count(), 8);
+    ASSERT_EQ(list->count(), 9);  // the eight graphs and the design map
     QSignalSpy graphs(results, &OndarResultsWindow::graphRequested);
     QTimer::singleShot(0, [] { CalculationRunner::instance().requestCancel(); });
     emit list->itemClicked(list->item(0));

@@ -76,6 +76,27 @@ def test_results_equal_the_batch_program(name, kinds):
     assert calc_as_batch_program(p) == batch
 
 
+# (file, x axis, y axis, workers)
+MAPS = [
+    ("Longwall_Gob_Over.VSK", ("interburden", 40, 120, 3), ("depth", 500, 900, 3), 2),
+    ("RoomPillar_Retreat1_Gob_Over.VSK", ("entry-centers", 60, 80, 2), ("cmrr", 40, 70, 2), None),
+]
+
+
+@pytest.mark.parametrize("name,x,y,jobs", MAPS)
+def test_design_map_equals_the_batch_program(name, x, y, jobs):
+    path = project(name)
+    axis = lambda a: "{}={}:{}:{}".format(*a)
+    assert vesk.open(path).map(x=x, y=y, jobs=jobs) == cli_json("map", path, "--x", axis(x), "--y", axis(y), "--json")
+    # Axes the map cannot take raise the batch program's message.
+    bad = (x[0], x[1], x[2], 0)
+    code, _, err = cli("map", path, "--x", axis(bad), "--y", axis(y), "--json")
+    assert code == 2
+    with pytest.raises(ValueError) as refused:
+        vesk.open(path).map(x=bad, y=y)
+    assert "vesk-cli map: " + str(refused.value) == err.splitlines()[0]
+
+
 # (file, record, field, value, how the field reads back)
 CHANGES = [
     ("Longwall_Gob_Over.VSK", "kavo", "DepthOfCover", 905.3, 905.3),

@@ -11,10 +11,11 @@ QListWidget* NewGraphKindList(QWidget* parent) {
     auto* list = new QListWidget(parent);
     list->setObjectName("lstGraphs");
     for (const std::string& name : GraphKindNames) list->addItem(QString::fromStdString(name));
+    list->addItem("Design Map...");
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setFixedWidth(list->sizeHintForColumn(0) + 2 * list->frameWidth() + 8);
-    list->setFixedHeight(list->sizeHintForRow(0) * GraphKindCount + 2 * list->frameWidth() + 4);
+    list->setFixedHeight(list->sizeHintForRow(0) * list->count() + 2 * list->frameWidth() + 4);
     list->hide();
     return list;
 }

@@ -18,6 +18,7 @@
 #include "analysis/workspace.h"
 #include "base/error_handler.h"
 #include "base/gui/dialog_image.h"
+#include "base/gui/export_file_dialog.h"
 #include "base/gui/input_helpers.h"
 #include "base/gui/picture_output.h"
 #include "base/messages.h"
@@ -200,16 +201,8 @@ void GraphWindow::exportCurves() {
         ShowMessage(ws_.messenger(), ExcelQuestion, MessageButtons::YesNo, MessageIcon::Question, "",
                     MessageAnswer::Yes) != MessageAnswer::Yes)
         return;
-    QFileDialog dialog(this, "Export", QString::fromStdString(ws_.Options.DataPath),
-                       "Excel Workbook (*.xlsx);;CSV (*.csv)");
-    dialog.setObjectName("exportFileDialog");
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix("xlsx");
-    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
-        dialog.setDefaultSuffix(filter.contains("*.csv") ? "csv" : "xlsx");
-    });
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-    exportTo(dialog.selectedFiles().front());
+    const QString path = AskExportFileName(this, QString::fromStdString(ws_.Options.DataPath));
+    if (!path.isEmpty()) exportTo(path);
 }
 
 bool GraphWindow::exportTo(const QString& path) {

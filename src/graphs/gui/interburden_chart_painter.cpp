@@ -5,6 +5,8 @@
 #include <QPen>
 #include <cmath>
 
+#include "graphs/gui/verdict_color.h"
+
 namespace vesk {
 namespace {
 
@@ -71,7 +73,9 @@ void InterburdenChartPainter::paintChart(QPainter& painter, int index) const {
     const double y0 = BarTop(index);
     constexpr double q = ZoneWidth;
 
-    const QColor zoneColours[] = {QColor(0, 255, 0), QColor(255, 255, 0), QColor(255, 0, 0)};
+    const QColor zoneColours[] = {VerdictColor(InteractionVerdict::Green),
+                                  VerdictColor(InteractionVerdict::Yellow),
+                                  VerdictColor(InteractionVerdict::Red)};
     painter.setPen(QPen(Qt::black, 1));
     for (int zone = 0; zone < 3; ++zone) {
         painter.setBrush(zoneColours[zone]);

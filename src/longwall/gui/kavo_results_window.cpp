@@ -116,7 +116,10 @@ void KavoResultsWindow::graphClicked(QListWidgetItem* item) {
     if (item == nullptr) return;
     const int kind = lstGraphs_->row(item);
     lstGraphs_->hide();
-    runGraph(kind);
+    if (kind == DesignMapListRow)
+        emit mapRequested();
+    else
+        runGraph(kind);
 }
 
 void KavoResultsWindow::changeEvent(QEvent* event) {

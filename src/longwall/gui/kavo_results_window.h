@@ -45,6 +45,7 @@ signals:
     void resultsChartRequested();  // "View Results": the critical-interburden chart
     void solverOutputRequested();  // "Jirn2D Output"
     void graphReady(int kind);     // a design graph has been computed
+    void mapRequested();           // "Design Map..." in the graph list
     void closed();
 
 protected:

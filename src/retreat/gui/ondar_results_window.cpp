@@ -66,7 +66,10 @@ OndarResultsWindow::OndarResultsWindow(Workspace& ws, QWidget* opener)
     connect(graph, &QPushButton::clicked, this, [this] { graphs_->setVisible(!graphs_->isVisible()); });
     connect(graphs_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
         graphs_->setVisible(false);
-        runGraph(graphs_->row(item));
+        if (graphs_->row(item) == DesignMapListRow)
+            emit mapRequested();
+        else
+            runGraph(graphs_->row(item));
     });
     connect(cancelGraph_, &QPushButton::clicked, this, [] { CalculationRunner::instance().requestCancel(); });
 

@@ -43,6 +43,7 @@ public:
 
 signals:
     void graphRequested(int kind);
+    void mapRequested();  // "Design Map..." in the graph list
     void viewPlotsRequested();
     void viewGridRequested();
     void viewResultsRequested();

@@ -1,0 +1,398 @@
+#include "analysis/gui/design_map_painter.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <cmath>
+
+#include "analysis/design_map.h"
+#include "graphs/gui/verdict_color.h"
+#include "project/units.h"
+
+namespace vesk {
+namespace {
+
+constexpr double TitleHeight = 44;
+constexpr double LeftMargin = 92;    // tick labels and the turned y title
+constexpr double BottomMargin = 62;  // tick labels and the x title
+constexpr double RightGap = 18;
+const QColor NotRunColor(255, 255, 255);
+const QColor FailedColor(110, 110, 110);
+const QColor LineColor(0, 0, 255);
+
+QFont TextFont(int pixels, bool bold = false) {
+    QFont font;
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+// Numbers of the map's texts: "." whatever the locale, at most 5 digits.
+QString Number(double value, int digits = 5) {
+    return QString::number(value, 'g', digits);
+}
+
+QString Fixed(double value) {
+    return QString::number(value, 'f', 2);
+}
+
+QString VerdictText(InteractionVerdict verdict) {
+    const std::string_view word = VerdictWord(verdict);
+    return word.empty() ? QStringLiteral("no verdict") : QString::fromLatin1(word.data(), int(word.size()));
+}
+
+// The position of a value on an axis in index units (0 at the first point,
+// count - 1 at the last).
+double IndexOf(const std::vector<double>& values, double value) {
+    if (values.size() < 2 || values.back() == values.front()) return 0;
+    return (value - values.front()) / (values.back() - values.front()) * double(values.size() - 1);
+}
+
+}  // namespace
+
+DesignMapPainter::DesignMapPainter(const DesignMap& map)
+    : map_(map), done_(static_cast<size_t>(map.cellCount()), false) {}
+
+void DesignMapPainter::markDone(int index) {
+    if (index >= 0 && index < static_cast<int>(done_.size())) done_[static_cast<size_t>(index)] = true;
+}
+
+bool DesignMapPainter::isDone(const DesignMapCell& cell) const {
+    const size_t index =
+        static_cast<size_t>(cell.YIndex) * map_.xValues().size() + static_cast<size_t>(cell.XIndex);
+    return index < done_.size() && done_[index];
+}
+
+QRectF DesignMapPainter::plotRect(const QRectF& target) const {
+    return QRectF(target.left() + LeftMargin, target.top() + TitleHeight,
+                  std::max(40.0, target.width() - LeftMargin - LegendWidth - RightGap),
+                  std::max(40.0, target.height() - TitleHeight - BottomMargin));
+}
+
+QPointF DesignMapPainter::toPlot(const QRectF& plot, double xIndex, double yIndex) const {
+    const double nx = double(map_.xValues().size());
+    const double ny = double(map_.yValues().size());
+    return {plot.left() + (xIndex + 0.5) / nx * plot.width(),
+            plot.bottom() - (yIndex + 0.5) / ny * plot.height()};
+}
+
+QRectF DesignMapPainter::cellRect(const QRectF& target, int xIndex, int yIndex) const {
+    const QRectF plot = plotRect(target);
+    return QRectF(toPlot(plot, xIndex - 0.5, yIndex + 0.5), toPlot(plot, xIndex + 0.5, yIndex - 0.5));
+}
+
+std::optional<std::pair<int, int>> DesignMapPainter::cellAt(const QRectF& target, QPointF position) const {
+    const QRectF plot = plotRect(target);
+    if (!plot.contains(position) || map_.cellCount() == 0) return std::nullopt;
+    const int nx = int(map_.xValues().size());
+    const int ny = int(map_.yValues().size());
+    const int i = std::clamp(int((position.x() - plot.left()) / plot.width() * nx), 0, nx - 1);
+    const int j = std::clamp(int((plot.bottom() - position.y()) / plot.height() * ny), 0, ny - 1);
+    return std::make_pair(i, j);
+}
+
+std::optional<QPointF> DesignMapPainter::projectPoint(const QRectF& target) const {
+    const double i = IndexOf(map_.xValues(), MapInputValue(map_.project(), map_.xAxis().Input));
+    const double j = IndexOf(map_.yValues(), MapInputValue(map_.project(), map_.yAxis().Input));
+    const double nx = double(map_.xValues().size());
+    const double ny = double(map_.yValues().size());
+    if (i < -0.5 || i > nx - 0.5 || j < -0.5 || j > ny - 0.5) return std::nullopt;
+    return toPlot(plotRect(target), i, j);
+}
+
+MapCase DesignMapPainter::lineCase() const {
+    for (const DesignMapCell& c : map_.cells())
+        if (c.ok())
+            return c.SuggestedStabilityFactor(colouring_.Case) > 0 ? colouring_.Case : MapCase::SecondCase;
+    return colouring_.Case;
+}
+
+std::optional<std::pair<double, double>> DesignMapPainter::factorRange() const {
+    double lo = 0, hi = 0;
+    bool any = false;
+    for (const DesignMapCell& c : map_.cells()) {
+        if (!isDone(c) || !c.ok()) continue;
+        const double f = c.StabilityFactor(colouring_.Case);
+        lo = any ? std::min(lo, f) : f;
+        hi = any ? std::max(hi, f) : f;
+        any = true;
+    }
+    if (!any) return std::nullopt;
+    return std::make_pair(lo, hi);
+}
+
+// Red at the smallest factor of the map, yellow half way, green at the largest.
+QColor DesignMapPainter::factorColor(double factor, std::pair<double, double> range) const {
+    const double span = range.second - range.first;
+    const double t = span > 0 ? std::clamp((factor - range.first) / span, 0.0, 1.0) : 1.0;
+    return t < 0.5 ? QColor(255, int(std::lround(255 * 2 * t)), 0)
+                   : QColor(int(std::lround(255 * 2 * (1 - t))), 255, 0);
+}
+
+QColor DesignMapPainter::cellColor(const DesignMapCell& cell) const {
+    return fillOf(cell, factorRange());
+}
+
+QColor DesignMapPainter::fillOf(const DesignMapCell& cell,
+                                const std::optional<std::pair<double, double>>& range) const {
+    if (!isDone(cell) || cell.Status == MapCellStatus::NotRun) return NotRunColor;
+    if (!cell.ok()) return FailedColor;
+    if (colouring_.ByStabilityFactor && range)
+        return factorColor(cell.StabilityFactor(colouring_.Case), *range);
+    return VerdictColor(cell.Condition(colouring_.Case, colouring_.ExtraSupport));
+}
+
+std::vector<QLineF> DesignMapPainter::suggestedFactorLine() const {
+    std::vector<QLineF> pieces;
+    const MapCase which = lineCase();
+    const int nx = int(map_.xValues().size());
+    const int ny = int(map_.yValues().size());
+    // The factor less its suggested value at a cell centre; empty where the
+    // cell is not done or compares no factor.
+    auto margin = [&](int i, int j) -> std::optional<double> {
+        const DesignMapCell& c = map_.cell(i, j);
+        if (!isDone(c) || !c.ok() || c.SuggestedStabilityFactor(which) <= 0) return std::nullopt;
+        return c.StabilityFactor(which) - c.SuggestedStabilityFactor(which);
+    };
+    // Marching squares over the cell centres, the crossing on an edge found
+    // by straight-line interpolation.
+    for (int j = 0; j + 1 < ny; ++j) {
+        for (int i = 0; i + 1 < nx; ++i) {
+            const int ci[4] = {i, i + 1, i + 1, i};
+            const int cj[4] = {j, j, j + 1, j + 1};
+            double f[4];
+            bool complete = true;
+            for (int k = 0; k < 4 && complete; ++k) {
+                const std::optional<double> m = margin(ci[k], cj[k]);
+                complete = m.has_value();
+                if (complete) f[k] = *m;
+            }
+            if (!complete) continue;
+            std::vector<QPointF> crossings;
+            for (int k = 0; k < 4; ++k) {
+                const int n = (k + 1) % 4;
+                if ((f[k] < 0) == (f[n] < 0)) continue;
+                const double t = f[k] / (f[k] - f[n]);
+                crossings.emplace_back(ci[k] + t * (ci[n] - ci[k]), cj[k] + t * (cj[n] - cj[k]));
+            }
+            for (size_t k = 0; k + 1 < crossings.size(); k += 2)
+                pieces.emplace_back(crossings[k], crossings[k + 1]);
+        }
+    }
+    return pieces;
+}
+
+QString DesignMapPainter::caseName(MapCase which) const {
+    if (which == MapCase::Development) return QStringLiteral("Development");
+    return map_.project().VeskInput.ActiveMiningMode == 1 ? QStringLiteral("Retreat")
+                                                          : QStringLiteral("Tailgate loading");
+}
+
+QString DesignMapPainter::axisTitle(bool xAxis) const {
+    const MapInput input = (xAxis ? map_.xAxis() : map_.yAxis()).Input;
+    const std::string_view caption = MapInputCaption(input);
+    QString title = QString::fromLatin1(caption.data(), int(caption.size()));
+    if (MapInputIsLength(input)) {
+        const int system = map_.project().Header.UnitSystem == 1 ? 1 : 0;
+        title += QString::fromStdString(UnitLabel[size_t(system)][0]);
+    }
+    return title;
+}
+
+QString DesignMapPainter::cellText(const DesignMapCell& cell) const {
+    auto value = [&](bool xAxis, double v) {
+        QString title = axisTitle(xAxis);
+        return title + " " + Number(v, 7);
+    };
+    QString text = value(true, cell.X) + ", " + value(false, cell.Y) + ": ";
+    if (!isDone(cell) || cell.Status == MapCellStatus::NotRun) return text + "not calculated yet";
+    if (!cell.ok()) return text + QString::fromStdString(cell.Message).replace('\n', ' ');
+    const bool metric = map_.project().Header.UnitSystem == 1;
+    const QString unit = metric ? " m" : " ft";
+    auto length = [&](float feet) { return Fixed(metric ? feet / FeetPerMetre : feet) + unit; };
+    QStringList parts;
+    for (const MapCase which : {MapCase::Development, MapCase::SecondCase}) {
+        if (which == MapCase::SecondCase && !cell.HasSecondCase) continue;
+        const auto& critical = which == MapCase::Development ? cell.Interaction.CriticalInterburdenDev
+                                                             : cell.Interaction.CriticalInterburdenRet;
+        QString part = caseName(which) + " " + VerdictText(cell.Condition(which, false)) + ", SF " +
+                       Fixed(cell.StabilityFactor(which));
+        if (cell.SuggestedStabilityFactor(which) > 0)
+            part += " (suggested " + Fixed(cell.SuggestedStabilityFactor(which)) + ")";
+        part +=
+            ", critical interburden " + length(critical[1]) + " (" + length(critical[2]) + " with support)";
+        parts << part;
+    }
+    return text + parts.join("; ");
+}
+
+void DesignMapPainter::paint(QPainter& painter, const QRectF& target) const {
+    painter.save();
+    painter.fillRect(target, Qt::white);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    const QRectF plot = plotRect(target);
+
+    // Title: what the cells show, and the project.
+    QString what =
+        caseName(colouring_.Case) +
+        (colouring_.ByStabilityFactor ? QStringLiteral(" stability factor") : QStringLiteral(" condition"));
+    if (!colouring_.ByStabilityFactor && colouring_.ExtraSupport) what += " with supplemental support";
+    painter.setPen(Qt::black);
+    painter.setFont(TextFont(16, true));
+    painter.drawText(QRectF(target.left(), target.top() + 4, target.width(), 22), Qt::AlignHCenter,
+                     "Design Map: " + what);
+    painter.setFont(TextFont(12));
+    const QString project = QString::fromStdString(map_.project().Header.ProjectTitle);
+    painter.drawText(QRectF(target.left(), target.top() + 24, target.width(), 18), Qt::AlignHCenter, project);
+
+    const int nx = int(map_.xValues().size());
+    const int ny = int(map_.yValues().size());
+    painter.setPen(Qt::NoPen);
+    const auto range = factorRange();
+    for (int j = 0; j < ny; ++j)
+        for (int i = 0; i < nx; ++i) painter.fillRect(cellRect(target, i, j), fillOf(map_.cell(i, j), range));
+    // Thin cell borders while the cells are large enough to show them.
+    if (plot.width() / std::max(nx, 1) >= 8 && plot.height() / std::max(ny, 1) >= 8) {
+        painter.setPen(QPen(QColor(0, 0, 0, 60), 0));
+        for (int i = 1; i < nx; ++i) {
+            const double x = plot.left() + plot.width() * i / nx;
+            painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
+        }
+        for (int j = 1; j < ny; ++j) {
+            const double y = plot.top() + plot.height() * j / ny;
+            painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
+        }
+    }
+
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(QPen(LineColor, 3));
+    for (const QLineF& piece : suggestedFactorLine())
+        painter.drawLine(toPlot(plot, piece.x1(), piece.y1()), toPlot(plot, piece.x2(), piece.y2()));
+
+    if (const std::optional<QPointF> mark = projectPoint(target)) {
+        painter.setPen(QPen(Qt::black, 2));
+        painter.setBrush(Qt::white);
+        painter.drawEllipse(*mark, 7, 7);
+        painter.setBrush(Qt::black);
+        painter.drawEllipse(*mark, 2.5, 2.5);
+    }
+    painter.setRenderHint(QPainter::Antialiasing, false);
+
+    paintAxes(painter, plot);
+    paintLegend(painter, QRectF(plot.right() + RightGap, plot.top(), LegendWidth - 8, plot.height()));
+    painter.restore();
+}
+
+void DesignMapPainter::paintAxes(QPainter& painter, const QRectF& plot) const {
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.drawRect(plot);
+    painter.setFont(TextFont(12));
+    const QFontMetricsF metrics(painter.font());
+
+    // Tick labels at the cell centres, thinned out where they would touch.
+    const std::vector<double>& xs = map_.xValues();
+    double widest = 0;
+    for (const double v : xs) widest = std::max(widest, metrics.horizontalAdvance(Number(v)));
+    const double xPitch = plot.width() / std::max<size_t>(xs.size(), 1);
+    const int xStep = std::max(1, int(std::ceil((widest + 8) / xPitch)));
+    for (size_t i = 0; i < xs.size(); i += size_t(xStep)) {
+        const QPointF at = toPlot(plot, double(i), -0.5);
+        painter.drawLine(at, at + QPointF(0, 5));
+        painter.drawText(QRectF(at.x() - 60, at.y() + 6, 120, 18), Qt::AlignHCenter | Qt::AlignTop,
+                         Number(xs[i]));
+    }
+    const std::vector<double>& ys = map_.yValues();
+    const double yPitch = plot.height() / std::max<size_t>(ys.size(), 1);
+    const int yStep = std::max(1, int(std::ceil((metrics.height() + 2) / yPitch)));
+    for (size_t j = 0; j < ys.size(); j += size_t(yStep)) {
+        const QPointF at = toPlot(plot, -0.5, double(j));
+        painter.drawLine(at, at - QPointF(5, 0));
+        painter.drawText(QRectF(at.x() - 70, at.y() - 9, 63, 18), Qt::AlignRight | Qt::AlignVCenter,
+                         Number(ys[j]));
+    }
+
+    painter.setFont(TextFont(13, true));
+    painter.drawText(QRectF(plot.left(), plot.bottom() + 30, plot.width(), 22), Qt::AlignHCenter,
+                     axisTitle(true));
+    painter.save();
+    painter.translate(plot.left() - 78, plot.center().y());
+    painter.rotate(-90);
+    painter.drawText(QRectF(-plot.height() / 2, 0, plot.height(), 22), Qt::AlignHCenter | Qt::AlignTop,
+                     axisTitle(false));
+    painter.restore();
+}
+
+void DesignMapPainter::paintLegend(QPainter& painter, const QRectF& area) const {
+    painter.setFont(TextFont(12));
+    double y = area.top();
+    constexpr double Box = 16;
+    auto swatch = [&](const QColor& fill, const QString& text) {
+        painter.setPen(QPen(Qt::black, 1));
+        painter.setBrush(fill);
+        painter.drawRect(QRectF(area.left(), y, Box, Box));
+        painter.setPen(Qt::black);
+        painter.drawText(QRectF(area.left() + Box + 8, y - 1, area.width() - Box - 8, Box + 2),
+                         Qt::AlignLeft | Qt::AlignVCenter, text);
+        y += Box + 8;
+    };
+    const auto range = factorRange();
+    if (colouring_.ByStabilityFactor && !range) {
+        painter.setPen(Qt::black);
+        painter.drawText(QRectF(area.left(), y, area.width(), 18), Qt::AlignLeft,
+                         "No cell has a stability factor");
+        y += 26;
+    } else if (colouring_.ByStabilityFactor) {
+        painter.setPen(Qt::black);
+        painter.drawText(QRectF(area.left(), y, area.width(), 18), Qt::AlignLeft, "Stability factor");
+        y += 22;
+        constexpr double BarHeight = 150;
+        QLinearGradient gradient(QPointF(0, y), QPointF(0, y + BarHeight));
+        gradient.setColorAt(0, factorColor(range->second, *range));
+        gradient.setColorAt(0.5, factorColor((range->first + range->second) / 2, *range));
+        gradient.setColorAt(1, factorColor(range->first, *range));
+        painter.setPen(QPen(Qt::black, 1));
+        painter.setBrush(gradient);
+        painter.drawRect(QRectF(area.left(), y, 24, BarHeight));
+        const double values[] = {range->second, (range->first + range->second) / 2, range->first};
+        for (int k = 0; k < 3; ++k)
+            painter.drawText(QRectF(area.left() + 32, y + k * BarHeight / 2 - 9, 100, 18), Qt::AlignVCenter,
+                             Fixed(values[k]));
+        y += BarHeight + 12;
+    } else {
+        swatch(VerdictColor(InteractionVerdict::Green), "Green");
+        swatch(VerdictColor(InteractionVerdict::Yellow), "Yellow");
+        swatch(VerdictColor(InteractionVerdict::Red), "Red");
+        swatch(VerdictColor(InteractionVerdict::None), "No verdict for this case");
+    }
+    swatch(FailedColor, "Refused or failed");
+    swatch(NotRunColor, "Not calculated");
+    y += 6;
+
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(QPen(LineColor, 3));
+    painter.drawLine(QPointF(area.left(), y + Box / 2), QPointF(area.left() + Box, y + Box / 2));
+    painter.setPen(Qt::black);
+    painter.drawText(
+        QRectF(area.left() + Box + 8, y - 1, area.width() - Box - 8, 2 * Box + 4),
+        Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+        caseName(lineCase()) + " SF = suggested value" +
+            (suggestedFactorLine().empty() ? QStringLiteral(" (not within the map)") : QString()));
+    y += 2 * Box + 10;
+    painter.setPen(QPen(Qt::black, 2));
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(QPointF(area.left() + Box / 2, y + Box / 2), 7, 7);
+    painter.setBrush(Qt::black);
+    painter.drawEllipse(QPointF(area.left() + Box / 2, y + Box / 2), 2.5, 2.5);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(Qt::black);
+    const bool inside = projectPoint(QRectF(QPointF(), logicalSize())).has_value();
+    const QString mark = inside ? QStringLiteral("Project") : QStringLiteral("Project (outside the map)");
+    painter.drawText(QRectF(area.left() + Box + 8, y - 1, area.width() - Box - 8, Box + 2),
+                     Qt::AlignLeft | Qt::AlignVCenter, mark);
+}
+
+}  // namespace vesk

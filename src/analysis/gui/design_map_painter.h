@@ -1,0 +1,95 @@
+#pragma once
+#include <QColor>
+#include <QLineF>
+#include <QPointF>
+#include <QRectF>
+#include <QSize>
+#include <QString>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "analysis/design_map_cell.h"
+
+class QPainter;
+
+namespace vesk {
+
+class DesignMap;
+
+// What the cells of a design map are coloured by: the predicted condition of
+// a case (with or without a pattern of supplemental support) or its
+// multiple-seam stability factor on a continuous scale.
+struct DesignMapColouring {
+    MapCase Case = MapCase::Development;
+    bool ExtraSupport = false;
+    bool ByStabilityFactor = false;
+};
+
+// Draws a design map into a rectangle of logical pixels: the title, the
+// cells, the line where the stability factor equals its suggested value, the
+// project's own point, the axes with their titles and units, and the legend.
+// One routine paints the window, the printer and the picture files. It reads
+// only the cells it has been told are done (markDone, on the painting thread,
+// once the cell was handed over), so the window can repaint while the
+// workers still write the other cells.
+class DesignMapPainter {
+public:
+    static constexpr int LegendWidth = 230;
+
+    explicit DesignMapPainter(const DesignMap& map);
+
+    void setColouring(const DesignMapColouring& colouring) { colouring_ = colouring; }
+    // Cell `index` (row by row, as DesignMap::cells) may be read.
+    void markDone(int index);
+    bool isDone(const DesignMapCell& cell) const;
+    const DesignMapColouring& colouring() const { return colouring_; }
+
+    // The picture's usual size.
+    static QSize logicalSize() { return {960, 640}; }
+
+    void paint(QPainter& painter, const QRectF& target) const;
+
+    // The rectangle of the cells inside `target`.
+    QRectF plotRect(const QRectF& target) const;
+    // The rectangle of cell (xIndex, yIndex); y grows upwards.
+    QRectF cellRect(const QRectF& target, int xIndex, int yIndex) const;
+    // The cell under `position`, as (xIndex, yIndex).
+    std::optional<std::pair<int, int>> cellAt(const QRectF& target, QPointF position) const;
+    // Where the project's own values lie; empty when outside the map.
+    std::optional<QPointF> projectPoint(const QRectF& target) const;
+
+    // The fill of a cell under the current colouring.
+    QColor cellColor(const DesignMapCell& cell) const;
+
+    // The pieces of the line where the factor of the line's case equals its
+    // suggested value, in the cells' index coordinates (cell centres at whole
+    // numbers).
+    std::vector<QLineF> suggestedFactorLine() const;
+    // The case whose factor the line follows: the chosen case when it has a
+    // suggested value, otherwise the second case.
+    MapCase lineCase() const;
+
+    // "Development", "Tailgate loading" or "Retreat".
+    QString caseName(MapCase which) const;
+    // The axis title with its unit: "Depth of Cover (ft)".
+    QString axisTitle(bool xAxis) const;
+    // What the window's hover line shows for a cell.
+    QString cellText(const DesignMapCell& cell) const;
+
+private:
+    // The smallest and largest factor of the done cells of the chosen case.
+    // Empty while no cell has a factor.
+    std::optional<std::pair<double, double>> factorRange() const;
+    QColor factorColor(double factor, std::pair<double, double> range) const;
+    QColor fillOf(const DesignMapCell& cell, const std::optional<std::pair<double, double>>& range) const;
+    QPointF toPlot(const QRectF& plot, double xIndex, double yIndex) const;
+    void paintAxes(QPainter& painter, const QRectF& plot) const;
+    void paintLegend(QPainter& painter, const QRectF& area) const;
+
+    const DesignMap& map_;
+    DesignMapColouring colouring_;
+    std::vector<bool> done_;
+};
+
+}  // namespace vesk

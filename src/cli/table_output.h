@@ -1,0 +1,30 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace vesk::cli {
+
+// The output choice of the commands that print a table: --json, --csv OUT or
+// --xlsx OUT (at most one; none prints the table as text).
+struct TableOutput {
+    std::string csv, xlsx;
+    bool json = false;
+    int given = 0;  // how many of the options were given
+
+    // Takes args[i] (and its value) when it is one of the options; false
+    // when it is not.
+    bool take(const std::vector<std::string>& args, size_t& i) {
+        const std::string& a = args[i];
+        if ((a == "--csv" || a == "--xlsx") && i + 1 < args.size()) {
+            (a == "--csv" ? csv : xlsx) = args[++i];
+        } else if (a == "--json") {
+            json = true;
+        } else {
+            return false;
+        }
+        ++given;
+        return true;
+    }
+};
+
+}  // namespace vesk::cli

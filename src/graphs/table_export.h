@@ -1,0 +1,29 @@
+#pragma once
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace vesk {
+
+// One cell of an exported table: empty, a number or a text.
+using TableCell = std::variant<std::monostate, double, std::string>;
+
+// A table for the spreadsheet exports: the column names and the rows below.
+struct ExportTable {
+    std::vector<std::string> Columns;
+    std::vector<std::vector<TableCell>> Rows;
+};
+
+// The text of a cell: numbers as the shortest text that reads back as them.
+std::string TableCellText(const TableCell& cell);
+
+// Write the table, the names in the first row. Both save through the one save
+// routine (a whole new file or none); false with `error` set when the file cannot be written.
+bool ExportTableCsv(const ExportTable& table, const std::string& path, std::string& error);
+bool ExportTableXlsx(const ExportTable& table, const std::string& path, const std::string& sheetName,
+                     std::string& error);
+
+// A CSV field, quoted when it holds a comma, a quote or a line end.
+std::string CsvField(const std::string& text);
+
+}  // namespace vesk

@@ -1,0 +1,303 @@
+// The design map: every cell is the calculation of the project saved with the
+// cell's two values, whatever the number of workers; axes, refused cells and
+// cancelling.
+#include "analysis/design_map.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "analysis/calculation_driver.h"
+#include "analysis/workspace.h"
+#include "base/recording_user_interface.h"
+#include "base/text_format.h"
+#include "project/data_folders.h"
+#include "project/project_file.h"
+#include "project/settings.h"
+#include "project/startup.h"
+#include "project/units.h"
+#include "support/test_support.h"
+#include "utilities/project_conversion.h"
+
+namespace vesk {
+namespace {
+
+// A workspace with a project opened as the batch program opens one: the
+// settings of a first start, solver files in the session's folder.
+struct OpenedProject {
+    RecordingUserInterface ui;
+    Workspace ws{ui};
+    test::TempDir dir;
+
+    explicit OpenedProject(const std::string& file) {
+        const std::string folder = dir.path().string() + "/";
+        ws.Paths = PrepareDataFolders(test::BinaryDir().string() + "/", folder, folder);
+        ws.Options.CopyExampleFiles = 0;
+        StartUpSettings(ws);
+        ws.Options.iOptDir = 1;
+        FileNew(ws, true, true);
+        ws.Header.ProjectFileName = file;
+        opened = FileOpen(ws);
+        ui.messages.clear();
+    }
+    bool opened = false;
+};
+
+std::string Example(const std::string& name) {
+    return (test::ExamplesDir() / name).string();
+}
+
+// The results a map keeps, compared field by field with the calculation's own.
+void ExpectSameResults(const DesignMapCell& cell, const Workspace& ws, const std::string& where) {
+    SCOPED_TRACE(where);
+    const InteractionResults& a = cell.Interaction;
+    const InteractionResults& b = ws.Interaction;
+    for (size_t i = 1; i <= 2; ++i) {
+        EXPECT_EQ(a.CriticalInterburdenDev[i], b.CriticalInterburdenDev[i]);
+        EXPECT_EQ(a.CriticalInterburdenRet[i], b.CriticalInterburdenRet[i]);
+        EXPECT_EQ(a.AllowableStressDev[i], b.AllowableStressDev[i]);
+        EXPECT_EQ(a.AllowableStressRet[i], b.AllowableStressRet[i]);
+    }
+    EXPECT_EQ(a.DevelopmentVerdict, b.DevelopmentVerdict);
+    EXPECT_EQ(a.SecondCaseVerdict, b.SecondCaseVerdict);
+    if (ws.VeskWork.ActiveMiningMode == 1) {
+        EXPECT_EQ(cell.OndarSFMS[1], ws.Ondar.OndarSFMS[1]);
+        EXPECT_EQ(cell.OndarSFMS[2], ws.Ondar.OndarSFMS[2]);
+        EXPECT_EQ(a.SuggestedSFRet, b.SuggestedSFRet);
+        EXPECT_EQ(a.MinOndarSFMS, b.MinOndarSFMS);
+    } else {
+        for (size_t i = 1; i <= 5; ++i) EXPECT_EQ(cell.KavoSFMS[i], ws.Kavo.KavoSFMS[i]) << "KavoSFMS " << i;
+        EXPECT_EQ(a.SuggestedSFTailgate, b.SuggestedSFTailgate);
+    }
+}
+
+void ExpectSameCell(const DesignMapCell& a, const DesignMapCell& b, const std::string& where) {
+    SCOPED_TRACE(where);
+    EXPECT_EQ(a.Status, b.Status);
+    EXPECT_EQ(a.Message, b.Message);
+    EXPECT_EQ(a.X, b.X);
+    EXPECT_EQ(a.Y, b.Y);
+    EXPECT_EQ(a.KavoSFMS, b.KavoSFMS);
+    EXPECT_EQ(a.OndarSFMS, b.OndarSFMS);
+    EXPECT_EQ(a.Interaction.CriticalInterburdenDev, b.Interaction.CriticalInterburdenDev);
+    EXPECT_EQ(a.Interaction.CriticalInterburdenRet, b.Interaction.CriticalInterburdenRet);
+    EXPECT_EQ(a.Interaction.DevelopmentVerdict, b.Interaction.DevelopmentVerdict);
+    EXPECT_EQ(a.Interaction.SecondCaseVerdict, b.Interaction.SecondCaseVerdict);
+}
+
+struct MapTestCase {
+    const char* name;
+    const char* example;
+    bool toMetric;  // convert the example's stored copies to metric first
+    MapAxis x, y;
+};
+
+TEST(DesignMapTest, EveryCellIsTheCalculationOfTheProjectSavedWithItsValues) {
+    // Steps of a third land between the number texts a project file holds;
+    // the roof rating of 15 is refused by the input check of a calculation.
+    const MapTestCase cases[] = {
+        {"longwall english",
+         "Longwall_Gob_Over.VSK",
+         false,
+         {MapInput::Depth, 500, 900, 4},
+         {MapInput::Interburden, 40, 110, 2}},
+        {"longwall metric",
+         "Longwall_Gob_Over_Metric.VSK",
+         false,
+         {MapInput::EntryCenters, 20, 32, 2},
+         {MapInput::Cmrr, 15, 60, 2}},
+        {"room and pillar english",
+         "RoomPillar_Retreat3_Gob_Under.VSK",
+         false,
+         {MapInput::Crosscut, 60, 100, 2},
+         {MapInput::Height, 5, 8, 2}},
+        {"room and pillar metric",
+         "RoomPillar_Retreat1_Gob_Over.VSK",
+         true,
+         {MapInput::Depth, 150, 250, 4},
+         {MapInput::Interburden, 12, 30, 2}},
+    };
+    for (const MapTestCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenedProject source(Example(c.example));
+        ASSERT_TRUE(source.opened);
+        if (c.toMetric) {
+            ASSERT_TRUE(ConvertProjectUnits(source.ws, Metric));
+        }
+
+        DesignMap alone(source.ws, c.x, c.y);
+        DesignMap shared(source.ws, c.x, c.y);
+        ASSERT_EQ(alone.axisError(), "");
+        alone.run(1);
+        shared.run(3);
+        ASSERT_EQ(alone.cellsDone(), alone.cellCount());
+        ASSERT_EQ(shared.cellsDone(), shared.cellCount());
+        EXPECT_GT(alone.count(MapCellStatus::Ok), 0);
+
+        for (const DesignMapCell& cell : alone.cells()) {
+            const std::string where = "x " + FormatGeneral(cell.X) + ", y " + FormatGeneral(cell.Y);
+            ExpectSameCell(cell, shared.cell(cell.XIndex, cell.YIndex), where);
+
+            // The project saved with the two values, opened and calculated
+            // as Calculate does.
+            test::TempDir saved;
+            ProjectDocument& doc = source.ws;
+            const ProjectDocument before = doc;
+            SetMapInput(doc, c.x.Input, cell.X);
+            SetMapInput(doc, c.y.Input, cell.Y);
+            source.ws.Header.ProjectFileName = saved.file("cell.VSK");
+            ASSERT_TRUE(FileSave(source.ws));
+            doc = before;
+
+            OpenedProject reference(saved.file("cell.VSK"));
+            ASSERT_TRUE(reference.opened);
+            EXPECT_EQ(MapInputValue(reference.ws, c.x.Input), cell.X) << where;
+            EXPECT_EQ(MapInputValue(reference.ws, c.y.Input), cell.Y) << where;
+            const bool calculated = Calculate(reference.ws);
+            ASSERT_EQ(calculated, cell.ok()) << where << ": " << cell.Message;
+            if (calculated) {
+                ExpectSameResults(cell, reference.ws, where);
+            } else {
+                ASSERT_FALSE(reference.ui.messages.empty());
+                EXPECT_EQ(cell.Message, reference.ui.messages.front().prompt) << where;
+            }
+        }
+    }
+}
+
+TEST(DesignMapTest, RefusedAndFailedCellsKeepTheirMessagesAndTheMapGoesOn) {
+    OpenedProject source(Example("Longwall_Gob_Over.VSK"));
+    ASSERT_TRUE(source.opened);
+    // No interburden at all is refused by the multiple-seam check.
+    DesignMap map(source.ws, {MapInput::Interburden, 0, 60, 2}, {MapInput::Cmrr, 50, 60, 2});
+    map.run(2);
+    for (int y = 0; y < 2; ++y) {
+        EXPECT_EQ(map.cell(0, y).Status, MapCellStatus::Refused);
+        EXPECT_FALSE(map.cell(0, y).Message.empty());
+        EXPECT_EQ(map.cell(0, y).StatusText(), map.cell(0, y).Message);
+        EXPECT_EQ(map.cell(1, y).Status, MapCellStatus::Ok);
+        EXPECT_EQ(map.cell(1, y).StatusText(), "ok");
+    }
+    EXPECT_EQ(map.count(MapCellStatus::Refused), 2);
+    // The map left the project it was made from as it was.
+    EXPECT_EQ(source.ws.VeskInput.InterburdenThickness, 60.0f);
+}
+
+TEST(DesignMapTest, CancelStopsAfterTheCellsUnderWayAndKeepsThem) {
+    OpenedProject source(Example("Longwall_Gob_Over.VSK"));
+    ASSERT_TRUE(source.opened);
+    const MapAxis x{MapInput::Depth, 500, 800, 3};
+    const MapAxis y{MapInput::Interburden, 50, 90, 2};
+
+    // One worker: the cancel during the second cell's hand-over stops it there.
+    DesignMap one(source.ws, x, y);
+    std::vector<int> seen;
+    one.run(1, [&](const DesignMapCell& c) {
+        seen.push_back(c.YIndex * 3 + c.XIndex);
+        if (seen.size() == 2) one.cancel();
+    });
+    EXPECT_TRUE(one.cancelled());
+    EXPECT_EQ(one.cellsDone(), 2);
+    EXPECT_EQ(seen, (std::vector<int>{0, 1}));
+    EXPECT_EQ(one.count(MapCellStatus::Ok), 2);
+    EXPECT_EQ(one.count(MapCellStatus::NotRun), 4);
+    EXPECT_EQ(one.cell(2, 0).StatusText(), "not calculated");
+
+    // Two workers: no cell starts after the first one is handed over, so at
+    // most the one the other worker had begun is added.
+    DesignMap two(source.ws, x, y);
+    two.run(2, [&](const DesignMapCell&) { two.cancel(); });
+    EXPECT_GE(two.cellsDone(), 1);
+    EXPECT_LE(two.cellsDone(), 2);
+    EXPECT_EQ(two.count(MapCellStatus::Ok), two.cellsDone());
+    // A finished map does not run again.
+    two.run(2);
+    EXPECT_EQ(two.count(MapCellStatus::NotRun), two.cellCount() - two.cellsDone());
+}
+
+TEST(MapAxisTest, ValuesAreWhatAProjectFileKeeps) {
+    ProjectDocument longwall;
+    ProjectDocument roomAndPillar;
+    roomAndPillar.VeskInput.ActiveMiningMode = 1;
+    // Single fields: each value reads back from its own number text.
+    const std::vector<double> depths = MapAxisValues(longwall, {MapInput::Depth, 400, 1000, 20});
+    ASSERT_EQ(depths.size(), 20u);
+    EXPECT_EQ(depths.front(), 400);
+    EXPECT_EQ(depths.back(), 1000);
+    for (double v : depths) {
+        float read = 0;
+        ASSERT_TRUE(ParseNumber(FormatGeneral(static_cast<float>(v)), read));
+        EXPECT_EQ(static_cast<double>(read), v);
+    }
+    // 400 + 600/19 held as a Single written with 7 digits.
+    EXPECT_EQ(FormatGeneral(static_cast<float>(depths[1])), "431.5789");
+    // Double fields of the room-and-pillar method keep 15 digits; the
+    // interburden is a Single in both methods.
+    const std::vector<double> thirds = MapAxisValues(roomAndPillar, {MapInput::Depth, 0, 1, 4});
+    EXPECT_EQ(FormatGeneral(thirds[1]), "0.333333333333333");
+    EXPECT_EQ(MapAxisValues(roomAndPillar, {MapInput::Interburden, 0, 1, 4})[1],
+              static_cast<double>(0.3333333f));
+}
+
+TEST(MapAxisTest, InputsNamesAndFields) {
+    ProjectDocument doc;
+    doc.KavoInput.NumberOfEntries = 3;
+    doc.KavoInput.EntryCenters = {0, 80, 90, 7, 7, 7};
+    for (int i = 0; i < MapInputCount; ++i) {
+        const MapInput input = static_cast<MapInput>(i);
+        EXPECT_EQ(MapInputFromName(MapInputName(input)), input);
+        SetMapInput(doc, input, 100 + i);
+        EXPECT_EQ(MapInputValue(doc, input), 100 + i) << MapInputName(input);
+    }
+    EXPECT_FALSE(MapInputFromName("Depth").has_value());
+    EXPECT_EQ(doc.VeskInput.InterburdenThickness, 100);
+    EXPECT_EQ(doc.VeskInput.ActiveSeamCMRR, 105);
+    // Every distance of the entries in use; the rest of the array stays.
+    EXPECT_EQ(doc.KavoInput.EntryCenters, (std::array<float, 6>{0, 103, 103, 7, 7, 7}));
+    // Room and pillar: the method's own fields, the geometry's for the rest.
+    doc.VeskInput.ActiveMiningMode = 1;
+    doc.OndarInput.NumberOfEntries = 4;
+    SetMapInput(doc, MapInput::EntryCenters, 55.5);
+    SetMapInput(doc, MapInput::Depth, 700);
+    EXPECT_EQ(doc.OndarInput.EntryCenters[3], 55.5);
+    EXPECT_EQ(doc.OndarInput.EntryCenters[4], 0);
+    EXPECT_EQ(doc.OndarInput.DepthOfCover, 700);
+    EXPECT_EQ(doc.KavoInput.DepthOfCover, 101);
+}
+
+TEST(MapAxisTest, AxisChecks) {
+    const MapAxis depth{MapInput::Depth, 400, 800, 5};
+    EXPECT_EQ(CheckMapAxes(depth, {MapInput::Interburden, 40, 80, 2}), "");
+    EXPECT_EQ(CheckMapAxes(depth, {MapInput::Interburden, 40, 80, 1}),
+              "The interburden axis needs at least 2 points");
+    EXPECT_EQ(CheckMapAxes(depth, depth), "The two axes must vary different inputs");
+    EXPECT_EQ(CheckMapAxes({MapInput::Depth, 400, std::numeric_limits<double>::infinity(), 5},
+                           {MapInput::Cmrr, 40, 60, 3}),
+              "The depth axis needs finite bounds");
+    // A descending axis is allowed.
+    EXPECT_EQ(CheckMapAxes({MapInput::Depth, 800, 400, 5}, {MapInput::Cmrr, 40, 60, 3}), "");
+}
+
+TEST(MapAxisTest, DefaultAxisIsTheDesignGraphsRange) {
+    ProjectDocument doc;
+    doc.KavoInput.DepthOfCover = 750;
+    const MapAxis axis = DefaultMapAxis(doc, Settings{}, MapInput::Depth);
+    EXPECT_EQ(axis.From, 600);
+    EXPECT_EQ(axis.To, 1125);
+    EXPECT_EQ(axis.Count, 11);
+}
+
+TEST(DesignMapCellTest, ConditionWithExtraSupport) {
+    DesignMapCell cell;
+    cell.Interaction.DevelopmentVerdict = InteractionVerdict::Yellow;
+    cell.Interaction.SecondCaseVerdict = InteractionVerdict::Red;
+    EXPECT_EQ(cell.Condition(MapCase::Development, false), InteractionVerdict::Yellow);
+    EXPECT_EQ(cell.Condition(MapCase::Development, true), InteractionVerdict::Green);
+    EXPECT_EQ(cell.Condition(MapCase::SecondCase, true), InteractionVerdict::Red);
+}
+
+}  // namespace
+}  // namespace vesk

@@ -1,0 +1,121 @@
+// End-to-end runs of "vesk-cli map": the project's own cell against "calc
+// --json", the exports, bad usage and maps where nothing can be calculated.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "cli_runner.h"
+
+namespace vesk {
+namespace {
+
+using nlohmann::json;
+
+std::string Example(const std::string& name) {
+    return (test::ExamplesDir() / name).string();
+}
+
+TEST(CliMap, TheProjectsOwnCellIsWhatCalcPrints) {
+    // Each map's first cell holds the project's own values (longwall: 750 ft
+    // and 60 ft; room and pillar: 600 ft and 100 ft).
+    const struct {
+        const char* example;
+        const char* x;
+        const char* y;
+        const char* factors;
+    } cases[] = {
+        {"Longwall_Gob_Over.VSK", "depth=750:900:2", "interburden=60:30:2", "KavoSFMS"},
+        {"RoomPillar_Retreat1_Gob_Over.VSK", "depth=600:700:2", "interburden=100:80:2", "OndarSFMS"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.example);
+        test::TempDir dir;
+        const clitest::RunResult calc = clitest::RunCli(dir, {"calc", Example(c.example), "--json"});
+        ASSERT_EQ(calc.exitCode, 0) << calc.err;
+        const clitest::RunResult map = clitest::RunCli(
+            dir, {"map", Example(c.example), "--x", c.x, "--y", c.y, "--jobs", "2", "--json"});
+        ASSERT_EQ(map.exitCode, 0) << map.err;
+        const json expected = json::parse(calc.out);
+        const json result = json::parse(map.out);
+        EXPECT_EQ(result["x"]["name"], "depth");
+        EXPECT_EQ(result["y"]["values"].size(), 2u);
+        ASSERT_EQ(result["cells"].size(), 4u);
+        const json& own = result["cells"][0];
+        EXPECT_EQ(own["status"], "ok");
+        for (const char* key : {"Verdict", c.factors, "CriticalInterburdenDev", "CriticalInterburdenRet",
+                                "AllowableStressDev", "AllowableStressRet"})
+            EXPECT_EQ(own[key], expected[key]) << key;
+        // The cells run row by row: x changes first.
+        EXPECT_EQ(result["cells"][1]["x"], result["x"]["values"][1]);
+        EXPECT_EQ(result["cells"][1]["y"], result["y"]["values"][0]);
+    }
+}
+
+TEST(CliMap, CsvAndXlsxHoldOneRowPerCell) {
+    test::TempDir dir;
+    const std::string csv = dir.file("map.csv");
+    const std::string xlsx = dir.file("map.xlsx");
+    const std::string project = Example("Longwall_Gob_Over.VSK");
+    const std::vector<std::string> axes = {"--x", "crosscut=100:140:3", "--y", "cmrr=45:55:2"};
+    std::vector<std::string> args = {"map", project, "--csv", csv};
+    args.insert(args.end(), axes.begin(), axes.end());
+    ASSERT_EQ(clitest::RunCli(dir, args).exitCode, 0);
+    const std::string text = test::ReadTextFile(csv);
+    EXPECT_EQ(text.rfind("crosscut,cmrr,status,Verdict Development,Verdict Tailgate,KavoSFMS(1),", 0), 0u)
+        << text;
+    EXPECT_NE(text.find("\r\n120,45,ok,"), std::string::npos) << text;
+    size_t lines = 0;
+    for (size_t p = text.find("\r\n"); p != std::string::npos; p = text.find("\r\n", p + 2)) ++lines;
+    EXPECT_EQ(lines, 7u);
+
+    args = {"map", project, "--xlsx", xlsx};
+    args.insert(args.end(), axes.begin(), axes.end());
+    ASSERT_EQ(clitest::RunCli(dir, args).exitCode, 0);
+    EXPECT_EQ(test::ReadTextFile(xlsx).rfind("PK", 0), 0u);
+}
+
+TEST(CliMap, BadUsageExitsWithTwo) {
+    const std::string project = Example("Longwall_Gob_Over.VSK");
+    const struct {
+        std::vector<std::string> args;
+        const char* message;
+    } cases[] = {
+        {{"--x", "depth=400:800:3"}, "usage:"},
+        {{"--x", "width=400:800:3", "--y", "cmrr=40:60:3"}, "unknown input 'width'"},
+        {{"--x", "depth=400:800:1", "--y", "cmrr=40:60:3"}, "at least 2 points"},
+        {{"--x", "depth=400:800:3", "--y", "depth=500:600:2"}, "different inputs"},
+        {{"--x", "depth=400:800", "--y", "cmrr=40:60:3"}, "NAME=FROM:TO:COUNT"},
+        {{"--x", "depth=deep:800:3", "--y", "cmrr=40:60:3"}, "must be numbers"},
+        {{"--x", "depth=400:800:3", "--y", "cmrr=40:60:3", "--jobs", "0"}, "--jobs"},
+        {{"--x", "depth=400:800:3", "--y", "cmrr=40:60:3", "--json", "--csv", "out.csv"}, "usage:"},
+        // The roof rating check of a calculation refuses every cell.
+        {{"--x", "cmrr=5:10:2", "--y", "depth=500:600:2"}, "refuse every cell: Check Vesk Parameters."},
+    };
+    for (const auto& c : cases) {
+        test::TempDir dir;
+        std::vector<std::string> args = {"map", project};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const clitest::RunResult r = clitest::RunCli(dir, args);
+        EXPECT_EQ(r.exitCode, 2) << c.message;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        EXPECT_EQ(r.out, "");
+    }
+}
+
+TEST(CliMap, EveryCellFailingExitsWithOneAfterPrintingTheMap) {
+    test::TempDir dir;
+    // An entry height of 0 gives a model the solver cannot read.
+    const clitest::RunResult r =
+        clitest::RunCli(dir, {"map", Example("Longwall_Gob_Over.VSK"), "--x", "height=0:0:2", "--y",
+                              "interburden=60:70:2", "--json"});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find("every cell failed: Error in Solution Module"), std::string::npos) << r.err;
+    const json result = json::parse(r.out);
+    ASSERT_EQ(result["cells"].size(), 4u);
+    EXPECT_NE(result["cells"][3]["status"].get<std::string>().find("Error in Solution Module"),
+              std::string::npos);
+    EXPECT_FALSE(result["cells"][3].contains("Verdict"));
+}
+
+}  // namespace
+}  // namespace vesk
