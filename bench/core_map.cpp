@@ -90,8 +90,9 @@ void BM_LongwallMap20x20(benchmark::State& state) {
         }
     }
     state.counters["cells"] = cells;
-    state.counters["ms_per_cell"] = benchmark::Counter(
-        cells / 1000.0, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    const double runs = static_cast<double>(state.iterations()) * cells;
+    state.counters["ms_per_cell"] = wallMs / runs;
+    state.counters["cpu_ms_per_cell"] = cpuMs / runs;
     state.counters["table_kB"] = table;
     state.counters["heap_peak_kB"] = peak;
 }

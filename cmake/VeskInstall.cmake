@@ -8,10 +8,12 @@
 #     PREFIX/share/applications/vesk.desktop
 #     PREFIX/share/mime/packages/vesk.xml         the project file type
 #     PREFIX/share/icons/hicolor/...              program and file type icons
-#     PREFIX/share/man/man1/vesk-cli.1.gz
+#     PREFIX/share/man/man1/vesk.1.gz, vesk-cli.1.gz, veskjirn.1.gz
+#     PREFIX/share/doc/vesk/copyright, changelog.gz
 #     PREFIX/lib/python3/dist-packages/vesk.*.so  the Python module (the Python's own
 #                                                 package folder below the prefix)
 #   cpack -G DEB (in BUILD)                     builds vesk_VERSION_ARCH.deb
+# Installed programs and the library are stripped (VESK_INSTALL_STRIP).
 include(GNUInstallDirs)
 
 # A private library folder; the program also looks for it there by path
@@ -30,8 +32,18 @@ set(_vesk_programs vesk-cli veskjirn)
 if(TARGET vesk)
   list(APPEND _vesk_programs vesk)
 endif()
+# What running the programs from the build folder takes, tests and benchmarks
+# aside (tools/run-example.sh builds just this).
+add_custom_target(vesk_programs)
+add_dependencies(vesk_programs ${_vesk_programs} VeskJirn_v9 vesk_examples vesk_help)
 set_target_properties(${_vesk_programs} PROPERTIES INSTALL_RPATH "$ORIGIN/${_vesk_bin_to_solver}")
 
+# An install strips the programs and the library unless told otherwise
+# (cmake --install strips only with --strip; the package always does).
+option(VESK_INSTALL_STRIP "Strip the installed programs and the solver library" ON)
+install(CODE "if(NOT DEFINED CMAKE_INSTALL_DO_STRIP)
+  set(CMAKE_INSTALL_DO_STRIP ${VESK_INSTALL_STRIP})
+endif()")
 install(TARGETS ${_vesk_programs} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(TARGETS VeskJirn_v9 LIBRARY DESTINATION ${VESK_SOLVER_INSTALL_DIR})
 install(FILES ${VESK_EXAMPLES} DESTINATION ${VESK_EXAMPLES_INSTALL_DIR})
@@ -67,29 +79,59 @@ foreach(_icon vesk application-x-vesk-project)
   endforeach()
 endforeach()
 
-# The man page names the installed folders; Debian wants it compressed.
+# The man pages name the installed folders below PREFIX, since the package's
+# prefix is not the one configured. Debian wants them, and the changelog,
+# compressed at the highest level and without a time stamp in the gzip
+# header, so that the same sources give the same package.
 set(VERSION ${PROJECT_VERSION})
-set(EXAMPLES_DIR ${CMAKE_INSTALL_FULL_DATADIR}/vesk/examples)
-set(SOLVER_DIR ${CMAKE_INSTALL_PREFIX}/${VESK_SOLVER_INSTALL_DIR})
-configure_file(${_vesk_packaging}/vesk-cli.1 ${CMAKE_BINARY_DIR}/man/vesk-cli.1 @ONLY)
-file(ARCHIVE_CREATE OUTPUT ${CMAKE_BINARY_DIR}/man/vesk-cli.1.gz PATHS ${CMAKE_BINARY_DIR}/man/vesk-cli.1
-     FORMAT raw COMPRESSION GZip)
-install(FILES ${CMAKE_BINARY_DIR}/man/vesk-cli.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+set(VESK_PACKAGE_MAINTAINER "Vesk developers <vesk@example.org>"
+    CACHE STRING "Maintainer of the Debian package and its changelog: name <address>")
+set(MAINTAINER ${VESK_PACKAGE_MAINTAINER})
+find_program(VESK_GZIP gzip)
+function(vesk_install_compressed template destination)
+  get_filename_component(_name ${template} NAME)
+  string(REGEX REPLACE "\\.in$" "" _name ${_name})
+  set(_plain ${CMAKE_BINARY_DIR}/packaging/${_name})
+  configure_file(${template} ${_plain} @ONLY)
+  if(VESK_GZIP)
+    execute_process(COMMAND ${VESK_GZIP} -9 -n -c ${_plain} OUTPUT_FILE ${_plain}.gz COMMAND_ERROR_IS_FATAL ANY)
+    install(FILES ${_plain}.gz DESTINATION ${destination})
+  else()
+    install(FILES ${_plain} DESTINATION ${destination})
+  endif()
+endfunction()
+set(_vesk_manual_pages vesk-cli veskjirn)
+if(TARGET vesk)
+  list(APPEND _vesk_manual_pages vesk)
+endif()
+foreach(_page ${_vesk_manual_pages})
+  vesk_install_compressed(${_vesk_packaging}/${_page}.1 ${CMAKE_INSTALL_MANDIR}/man1)
+endforeach()
+set(_vesk_doc_dir ${CMAKE_INSTALL_DATADIR}/doc/vesk)
+vesk_install_compressed(${_vesk_packaging}/changelog.in ${_vesk_doc_dir})
+install(FILES ${_vesk_packaging}/copyright DESTINATION ${_vesk_doc_dir})
 
 # ---- Debian package -------------------------------------------------------
 set(CPACK_PACKAGE_NAME vesk)
 set(CPACK_PACKAGE_VENDOR "Vesk developers")
-set(CPACK_PACKAGE_CONTACT "Vesk developers <vesk@localhost>")
+set(CPACK_PACKAGE_CONTACT ${VESK_PACKAGE_MAINTAINER})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Multiple-seam pillar design for underground coal mines")
+# One string with its own line breaks: a list would join its parts with ";",
+# and Debian wants description lines of at most 80 characters.
 set(CPACK_PACKAGE_DESCRIPTION
-    "Vesk estimates whether the pillars of an active coal seam stay stable when it is mined over or under "
-    "older workings: a two-seam laminated stress model, longwall and room-and-pillar methods, design graphs "
-    "and reports. Includes the batch program vesk-cli and the solver library.")
+    "Vesk estimates whether the pillars of an active coal seam stay stable when
+it is mined over or under older workings: a two-seam laminated stress model,
+longwall and room-and-pillar methods, design graphs and reports.
+Includes the batch program vesk-cli and the solver library.")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY vesk)
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_STRIP_FILES ON)
+# The solver library is private (lib/vesk, reached through the programs' run
+# path), so the package needs no ldconfig call, which CPack adds for any
+# library below lib/; a step after the build takes its scripts out again.
+set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/VeskDebPostBuild.cmake)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The runtime dependencies come from the libraries the binaries really link

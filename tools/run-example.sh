@@ -3,9 +3,11 @@
 # there, otherwise as the batch report.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash tools/install-deps.sh
+bash tools/install-deps.sh --programs
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j"$(nproc)"
+# Only the programs, the solver library, the examples and the manual; the
+# tests and benchmarks are built by tools/build-and-test.sh.
+cmake --build build -j"$(nproc)" --target vesk_programs
 example="build/bin/${1:-Longwall_Gob_Over.VSK}"
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ -x build/bin/vesk ]; then
   exec build/bin/vesk "$example"

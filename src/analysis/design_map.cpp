@@ -71,12 +71,10 @@ void DesignMap::run(int workers, const CellSink& onCell) {
     if (!axisError_.empty() || cells_.empty() || started_.exchange(true)) return;
     if (workers <= 0) workers = DefaultWorkers();
     if (workers > cellCount()) workers = cellCount();
-    // The solver files of the map go to a private folder: inside the
-    // session's temporary folder when that is private (the batch program's),
-    // else in a folder of the running program.
+    // The solver files of the map go to a private folder of its own in the
+    // program's scratch folder, one subfolder per worker.
     std::string error;
-    ScratchFolder folder = ScratchFolder::Inside(paths_.SystemTempFolder, "map-", error);
-    if (!folder.Valid()) folder = ScratchFolder::ForProgram(error);
+    const ScratchFolder folder = ProgramScratchFolder().Subfolder("map-", error);
     if (!folder.Valid()) folderError_ = error;
     if (workers == 1) {
         work(folder, onCell);

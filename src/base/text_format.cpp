@@ -560,6 +560,21 @@ std::string_view TrimBlanks(std::string_view text) {
     return text;
 }
 
+double ShortestDecimal(float value) {
+    if (!std::isfinite(value)) return value;
+    char text[64];
+    const auto written = std::to_chars(text, text + sizeof text, value);
+    double nearest = 0;
+    std::from_chars(text, written.ptr, nearest);
+    return nearest;
+}
+
+std::string ShortestText(double value) {
+    char text[64];
+    const auto written = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, written.ptr);
+}
+
 std::string EscapeControlCharacters(std::string_view text) {
     static constexpr char Hex[] = "0123456789ABCDEF";
     const auto escape = [](std::string& out, unsigned char c) {
@@ -583,21 +598,6 @@ std::string EscapeControlCharacters(std::string_view text) {
         }
     }
     return out;
-}
-
-double ShortestDecimal(float value) {
-    if (!std::isfinite(value)) return value;
-    char text[64];
-    const auto written = std::to_chars(text, text + sizeof text, value);
-    double nearest = 0;
-    std::from_chars(text, written.ptr, nearest);
-    return nearest;
-}
-
-std::string ShortestText(double value) {
-    char text[64];
-    const auto written = std::to_chars(text, text + sizeof text, value);
-    return std::string(text, written.ptr);
 }
 
 }  // namespace vesk

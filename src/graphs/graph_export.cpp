@@ -51,38 +51,26 @@ bool ExportGraphCsv(const std::vector<PlottedSeries>& series, const std::string&
 }
 
 bool ExportGraphXlsx(const std::vector<PlottedSeries>& series, const std::string& path, std::string& error) {
-    // The workbook library writes only to a file name: the workbook is made
-    // in a private folder and saved like every other file from there.
-    std::string why;
-    const ScratchFolder scratch = ProgramScratchFolder().Subfolder("xlsx-", why);
-    const std::string made = scratch.File("graph.xlsx");
-    lxw_workbook* workbook = scratch.Valid() ? workbook_new(made.c_str()) : nullptr;
-    if (!workbook) {
-        error = "Cannot write " + path;
-        return false;
-    }
-    lxw_worksheet* sheet = workbook_add_worksheet(workbook, "Graph");
-    for (size_t i = 0; i < series.size(); ++i) {
-        const auto xColumn = static_cast<lxw_col_t>(2 * i);
-        worksheet_write_string(sheet, 0, xColumn, "X-coord", nullptr);
-        worksheet_write_string(sheet, 0, xColumn + 1, series[i].Name.c_str(), nullptr);
-        for (size_t j = 0; j < series[i].Points.size(); ++j) {
-            // The cell takes the float's shortest decimal value, so 1.3f shows
-            // as 1.3 and not 1.29999995231628.
-            double x = 0, y = 0;
-            ParseNumber(FormatGeneral(series[i].Points[j].first), x);
-            ParseNumber(FormatGeneral(series[i].Points[j].second), y);
-            worksheet_write_number(sheet, static_cast<lxw_row_t>(j + 1), xColumn, x, nullptr);
-            worksheet_write_number(sheet, static_cast<lxw_row_t>(j + 1), xColumn + 1, y, nullptr);
-        }
-    }
-    std::string bytes;
-    if (workbook_close(workbook) != LXW_NO_ERROR || ReadRegularFile(made, bytes, 1u << 30) != 0 ||
-        SaveWholeFile(path, bytes) != 0) {
-        error = "Cannot write " + path;
-        return false;
-    }
-    return true;
+    return SaveWorkbook(
+        path,
+        [&](lxw_workbook* workbook) {
+            lxw_worksheet* sheet = workbook_add_worksheet(workbook, "Graph");
+            for (size_t i = 0; i < series.size(); ++i) {
+                const auto xColumn = static_cast<lxw_col_t>(2 * i);
+                worksheet_write_string(sheet, 0, xColumn, "X-coord", nullptr);
+                worksheet_write_string(sheet, 0, xColumn + 1, series[i].Name.c_str(), nullptr);
+                for (size_t j = 0; j < series[i].Points.size(); ++j) {
+                    // The cell takes the float's shortest decimal value, so
+                    // 1.3f shows as 1.3 and not 1.29999995231628.
+                    double x = 0, y = 0;
+                    ParseNumber(FormatGeneral(series[i].Points[j].first), x);
+                    ParseNumber(FormatGeneral(series[i].Points[j].second), y);
+                    worksheet_write_number(sheet, static_cast<lxw_row_t>(j + 1), xColumn, x, nullptr);
+                    worksheet_write_number(sheet, static_cast<lxw_row_t>(j + 1), xColumn + 1, y, nullptr);
+                }
+            }
+        },
+        error);
 }
 
 }  // namespace vesk

@@ -5,7 +5,6 @@
 #include "base/scratch_folder.h"
 #include "base/text_format.h"
 #include "base/whole_file.h"
-#include "project/text_file_io.h"
 
 namespace vesk {
 
@@ -17,6 +16,26 @@ std::string CsvField(const std::string& text) {
         quoted += c;
     }
     return quoted + "\"";
+}
+
+bool SaveWorkbook(const std::string& path, const std::function<void(lxw_workbook*)>& fill,
+                  std::string& error) {
+    std::string why;
+    const ScratchFolder scratch = ProgramScratchFolder().Subfolder("xlsx-", why);
+    const std::string made = scratch.File("table.xlsx");
+    lxw_workbook* workbook = scratch.Valid() ? workbook_new(made.c_str()) : nullptr;
+    if (!workbook) {
+        error = "Cannot write " + path;
+        return false;
+    }
+    fill(workbook);
+    std::string bytes;
+    if (workbook_close(workbook) != LXW_NO_ERROR || ReadRegularFile(made, bytes, 1u << 30) != 0 ||
+        SaveWholeFile(path, bytes) != 0) {
+        error = "Cannot write " + path;
+        return false;
+    }
+    return true;
 }
 
 std::string TableCellText(const TableCell& cell) {
@@ -33,45 +52,35 @@ bool ExportTableCsv(const ExportTable& table, const std::string& path, std::stri
         for (size_t i = 0; i < row.size(); ++i) text += (i ? "," : "") + CsvField(TableCellText(row[i]));
         text += "\r\n";
     }
-    FileError failure;
-    if (WriteFileReplacing(path, text, failure)) return true;
-    error = "Cannot write " + path;
-    return false;
-}
-
-bool ExportTableXlsx(const ExportTable& table, const std::string& path, const std::string& sheetName,
-                     std::string& error) {
-    // The workbook library writes only to a file name: the workbook is made
-    // in a private folder and saved like every other file from there.
-    std::string why;
-    const ScratchFolder scratch = ProgramScratchFolder().Subfolder("xlsx-", why);
-    const std::string made = scratch.File("table.xlsx");
-    lxw_workbook* workbook = scratch.Valid() ? workbook_new(made.c_str()) : nullptr;
-    if (!workbook) {
-        error = "Cannot write " + path;
-        return false;
-    }
-    lxw_worksheet* sheet = workbook_add_worksheet(workbook, sheetName.c_str());
-    for (size_t i = 0; i < table.Columns.size(); ++i)
-        worksheet_write_string(sheet, 0, static_cast<lxw_col_t>(i), table.Columns[i].c_str(), nullptr);
-    for (size_t j = 0; j < table.Rows.size(); ++j) {
-        const auto row = static_cast<lxw_row_t>(j + 1);
-        for (size_t i = 0; i < table.Rows[j].size(); ++i) {
-            const auto column = static_cast<lxw_col_t>(i);
-            const TableCell& cell = table.Rows[j][i];
-            if (const double* number = std::get_if<double>(&cell))
-                worksheet_write_number(sheet, row, column, *number, nullptr);
-            else if (const std::string* text = std::get_if<std::string>(&cell))
-                worksheet_write_string(sheet, row, column, text->c_str(), nullptr);
-        }
-    }
-    std::string bytes;
-    if (workbook_close(workbook) != LXW_NO_ERROR || ReadRegularFile(made, bytes, 1u << 30) != 0 ||
-        SaveWholeFile(path, bytes) != 0) {
+    if (SaveWholeFile(path, text) != 0) {
         error = "Cannot write " + path;
         return false;
     }
     return true;
+}
+
+bool ExportTableXlsx(const ExportTable& table, const std::string& path, const std::string& sheetName,
+                     std::string& error) {
+    return SaveWorkbook(
+        path,
+        [&](lxw_workbook* workbook) {
+            lxw_worksheet* sheet = workbook_add_worksheet(workbook, sheetName.c_str());
+            for (size_t i = 0; i < table.Columns.size(); ++i)
+                worksheet_write_string(sheet, 0, static_cast<lxw_col_t>(i), table.Columns[i].c_str(),
+                                       nullptr);
+            for (size_t j = 0; j < table.Rows.size(); ++j) {
+                const auto row = static_cast<lxw_row_t>(j + 1);
+                for (size_t i = 0; i < table.Rows[j].size(); ++i) {
+                    const auto column = static_cast<lxw_col_t>(i);
+                    const TableCell& cell = table.Rows[j][i];
+                    if (const double* number = std::get_if<double>(&cell))
+                        worksheet_write_number(sheet, row, column, *number, nullptr);
+                    else if (const std::string* text = std::get_if<std::string>(&cell))
+                        worksheet_write_string(sheet, row, column, text->c_str(), nullptr);
+                }
+            }
+        },
+        error);
 }
 
 }  // namespace vesk

@@ -1,7 +1,10 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <variant>
 #include <vector>
+
+struct lxw_workbook;
 
 namespace vesk {
 
@@ -17,13 +20,19 @@ struct ExportTable {
 // The text of a cell: numbers as the shortest text that reads back as them.
 std::string TableCellText(const TableCell& cell);
 
-// Write the table, the names in the first row. Both save through the one save
-// routine (a whole new file or none); false with `error` set when the file cannot be written.
+// Write the table, the names in the first row. Both write a temporary file and
+// rename it; false with `error` set when the file cannot be written.
 bool ExportTableCsv(const ExportTable& table, const std::string& path, std::string& error);
 bool ExportTableXlsx(const ExportTable& table, const std::string& path, const std::string& sheetName,
                      std::string& error);
 
 // A CSV field, quoted when it holds a comma, a quote or a line end.
 std::string CsvField(const std::string& text);
+
+// Saves a workbook that `fill` writes. The workbook library writes only to a
+// file name: the workbook is made in a private folder and saved like every
+// other file from there. False with `error` set when it cannot be written.
+bool SaveWorkbook(const std::string& path, const std::function<void(lxw_workbook*)>& fill,
+                  std::string& error);
 
 }  // namespace vesk

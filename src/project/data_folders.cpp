@@ -1,7 +1,9 @@
 #include "project/data_folders.h"
 
+#include <pwd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -72,6 +74,23 @@ bool CreateFolder(const std::string& folder) {
     return IsFolder(folder);
 }
 
+// $HOME, or the account's home folder when HOME is not set (a program started
+// by a service); "" when neither is known.
+std::string HomeFromEnvironment() {
+    const char* value = std::getenv("HOME");
+    if (value && *value) return value;
+    const passwd* account = ::getpwuid(::getuid());
+    return account && account->pw_dir ? account->pw_dir : "";
+}
+
+// The program folder may hold the user's files only in a build or a copied
+// tree of one's own: it must be writable, and an installed program's folder
+// (the examples installed beside it) never counts, whoever runs it.
+bool ProgramFolderTakesUserFiles(const std::string& appFolder) {
+    return IsFolder(appFolder) && ::access(appFolder.c_str(), W_OK) == 0 &&
+           !IsFolder(appFolder + InstalledExamplesFromProgram);
+}
+
 }  // namespace
 
 std::string ExecutableFolder() {
@@ -94,8 +113,7 @@ std::string DocumentsFolderFrom(const std::string& home, std::string_view userDi
 }
 
 std::string DesktopDocumentsFolder() {
-    const char* homeValue = std::getenv("HOME");
-    const std::string home = homeValue ? homeValue : "";
+    const std::string home = HomeFromEnvironment();
     const char* configValue = std::getenv("XDG_CONFIG_HOME");
     std::string config = configValue && *configValue ? configValue : HomeFolder(home, ".config");
     std::string userDirs;
@@ -108,6 +126,16 @@ std::string DesktopDocumentsFolder() {
     return DocumentsFolderFrom(home, userDirs);
 }
 
+std::string DataHomeFrom(const std::string& home, const std::string& xdgDataHome) {
+    if (!xdgDataHome.empty() && xdgDataHome.front() == '/') return WithTrailingSlash(xdgDataHome);
+    return home.empty() ? "" : WithTrailingSlash(HomeFolder(home, ".local/share"));
+}
+
+std::string DesktopDataHome() {
+    const char* value = std::getenv("XDG_DATA_HOME");
+    return DataHomeFrom(HomeFromEnvironment(), value ? value : "");
+}
+
 std::string SystemTemporaryFolder() {
     std::error_code error;
     fs::path folder = fs::temp_directory_path(error);
@@ -116,16 +144,24 @@ std::string SystemTemporaryFolder() {
 }
 
 DataPaths PrepareDataFolders(const std::string& appFolder, const std::string& documentsFolder,
-                             const std::string& systemTempFolder) {
+                             const std::string& systemTempFolder, const std::string& dataHome) {
     DataPaths paths;
     paths.AppFolder = WithTrailingSlash(appFolder);
-    paths.UserDataFolder = paths.AppFolder;
-    paths.UserTempFolder = paths.AppFolder;
-    if (!documentsFolder.empty()) {
-        const std::string data = WithTrailingSlash(documentsFolder) + "MyPavex/";
-        const std::string temp = data + "Temp/";
-        if (CreateFolder(data)) paths.UserDataFolder = data;
-        if (CreateFolder(temp)) paths.UserTempFolder = temp;
+    std::vector<std::string> userFolders;
+    if (!documentsFolder.empty()) userFolders.push_back(WithTrailingSlash(documentsFolder) + "MyPavex/");
+    if (!dataHome.empty()) userFolders.push_back(WithTrailingSlash(dataHome) + "Vesk/MyPavex/");
+    const auto made = std::find_if(userFolders.begin(), userFolders.end(), CreateFolder);
+    if (made != userFolders.end()) {
+        paths.UserDataFolder = *made;
+    } else if (userFolders.empty() || ProgramFolderTakesUserFiles(paths.AppFolder)) {
+        paths.UserDataFolder = paths.AppFolder;
+    } else {
+        paths.UserDataFolder = userFolders.front();
+    }
+    paths.UserTempFolder = paths.UserDataFolder;
+    if (paths.UserDataFolder != paths.AppFolder) {
+        const std::string temp = paths.UserDataFolder + "Temp/";
+        if (CreateFolder(temp) || made == userFolders.end()) paths.UserTempFolder = temp;
     }
     paths.SystemTempFolder =
         systemTempFolder.empty() ? paths.UserDataFolder : WithTrailingSlash(systemTempFolder);
@@ -138,7 +174,8 @@ DataPaths PrepareDataFolders(const std::string& appFolder, const std::string& do
 DataPaths DesktopDataPaths() {
     // The "system temporary folder" of the settings and the exchange files is
     // this program's private scratch folder, never the shared /tmp itself.
-    return PrepareDataFolders(ExecutableFolder(), DesktopDocumentsFolder(), ProgramScratchFolder().Path());
+    return PrepareDataFolders(ExecutableFolder(), DesktopDocumentsFolder(), ProgramScratchFolder().Path(),
+                              DesktopDataHome());
 }
 
 int CopyExampleFiles(const DataPaths& paths, const std::string& extension) {

@@ -12,9 +12,18 @@ std::string ExecutableFolder();
 // The user's documents folder on this desktop, ending with '/', or "" when
 // none exists: XDG_DOCUMENTS_DIR of ~/.config/user-dirs.dirs, else
 // $HOME/Documents, else the desktop folder (XDG_DESKTOP_DIR, else
-// $HOME/Desktop). The only routine that looks at the environment (HOME and
-// XDG_CONFIG_HOME).
+// $HOME/Desktop). With DesktopDataHome, the only routines that look at the
+// environment (HOME, XDG_CONFIG_HOME, XDG_DATA_HOME; without HOME, the
+// account's home folder).
 std::string DesktopDocumentsFolder();
+
+// The user's data folder on this desktop, ending with '/', or "" when there
+// is no home folder: $XDG_DATA_HOME, else ~/.local/share. It need not exist.
+std::string DesktopDataHome();
+
+// The choice above for a given home folder and value of XDG_DATA_HOME (a
+// relative value does not count).
+std::string DataHomeFrom(const std::string& home, const std::string& xdgDataHome);
 
 // The choice above for a given home folder and text of user-dirs.dirs; only
 // folders that exist count.
@@ -24,12 +33,18 @@ std::string DocumentsFolderFrom(const std::string& home, std::string_view userDi
 // cannot be determined.
 std::string SystemTemporaryFolder();
 
-// The program's folders and files for the given base folders: creates
-// documents + "MyPavex/" and its "Temp/" folder, using `appFolder` for a
-// folder that cannot be created or when there is no documents folder; an
+// The program's folders and files for the given base folders. The user data
+// folder is the first of documents + "MyPavex/" and dataHome + "Vesk/MyPavex/"
+// that can be created (empty base folders skipped); when neither can, the
+// program folder, but only when it can be written and is not an installed
+// program's folder (one with the installed examples beside it); otherwise the
+// first user folder anyway, so that a failing write names the user's folder
+// and nothing lands under the installation. With no base folder at all, the
+// program folder. The temporary folder is a user data folder's "Temp/", or the
+// data folder itself when that cannot be made or is the program folder. An
 // empty `systemTempFolder` becomes the user data folder.
 DataPaths PrepareDataFolders(const std::string& appFolder, const std::string& documentsFolder,
-                             const std::string& systemTempFolder);
+                             const std::string& systemTempFolder, const std::string& dataHome = "");
 
 // PrepareDataFolders for this program on this desktop.
 DataPaths DesktopDataPaths();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -48,30 +49,83 @@ TEST(DataFolders, DocumentsFolderFollowsTheDesktopSettings) {
     EXPECT_EQ(DocumentsFolderFrom("", ""), "");
 }
 
-TEST(DataFolders, MakesTheUserFoldersOrFallsBackToTheProgramFolder) {
+TEST(DataFolders, MakesTheUserFolders) {
     test::TempDir dir;
     const std::string app = dir.file("app");
-    DataPaths paths = PrepareDataFolders(app, dir.file("docs"), dir.file("tmp"));
+    DataPaths paths = PrepareDataFolders(app, dir.file("docs"), dir.file("tmp"), dir.file("data"));
     EXPECT_EQ(paths.AppFolder, app + "/");
     EXPECT_EQ(paths.UserDataFolder, dir.file("docs") + "/MyPavex/");
     EXPECT_EQ(paths.UserTempFolder, dir.file("docs") + "/MyPavex/Temp/");
     EXPECT_TRUE(fs::is_directory(paths.UserTempFolder));
+    EXPECT_FALSE(fs::exists(dir.file("data")));  // the documents folder comes first
     EXPECT_EQ(paths.SystemTempFolder, dir.file("tmp") + "/");
     EXPECT_EQ(paths.IniFileName, paths.UserDataFolder + "Vesk.INI");
     EXPECT_EQ(paths.TempWorkFile, paths.UserTempFolder + "~tmpwork.VSK");
     EXPECT_EQ(paths.TempDescFile, paths.UserTempFolder + "~tmpdesc.tmp");
+}
 
-    // No documents folder, or one that cannot hold our folder (a file is in
-    // the way): everything goes to the program folder; no system temporary
-    // folder: the user data folder.
-    test::WriteTextFile(dir.file("blocked"), "x");
-    for (const std::string& documents : {std::string(), dir.file("blocked")}) {
-        paths = PrepareDataFolders(app, documents, "");
-        EXPECT_EQ(paths.UserDataFolder, app + "/");
-        EXPECT_EQ(paths.UserTempFolder, app + "/");
-        EXPECT_EQ(paths.SystemTempFolder, app + "/");
-        EXPECT_EQ(paths.TempWorkFile, app + "/~tmpwork.VSK");
+// Without a usable documents folder the user's data folder takes over; the
+// program folder holds the user's files only when it is a writable build of
+// one's own, never when it is an installed program's folder (which root can
+// write), so that nothing lands under the installation.
+TEST(DataFolders, FallsBackToTheUserDataFolderBeforeTheProgramFolder) {
+    enum App { Writable, Installed, ReadOnly };
+    struct Case {
+        const char* name;
+        bool documents;
+        bool documentsBlocked;  // a file where the folder would go
+        bool dataHome;
+        bool dataHomeBlocked;
+        App app;
+        const char* data;  // expected data folder below the test folder
+        const char* temp;
+    };
+    const Case cases[] = {
+        {"no documents", false, false, true, false, Installed, "data/Vesk/MyPavex/",
+         "data/Vesk/MyPavex/Temp/"},
+        {"documents blocked", true, true, true, false, ReadOnly, "data/Vesk/MyPavex/",
+         "data/Vesk/MyPavex/Temp/"},
+        {"nothing usable, own build", false, false, true, true, Writable, "app/", "app/"},
+        {"no home, own build", false, false, false, false, Writable, "app/", "app/"},
+        {"nothing usable, installed", false, false, true, true, Installed, "data/Vesk/MyPavex/",
+         "data/Vesk/MyPavex/Temp/"},
+        {"nothing usable, read-only", true, true, true, true, ReadOnly, "docs/MyPavex/",
+         "docs/MyPavex/Temp/"},
+    };
+    const bool root = ::geteuid() == 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.app == ReadOnly && root) continue;  // root writes read-only folders
+        test::TempDir dir;
+        const std::string app = dir.file("app");
+        fs::create_directories(app);
+        if (c.app == Installed) fs::create_directories(app + "/" + InstalledExamplesFromProgram);
+        if (c.documentsBlocked) test::WriteTextFile(dir.file("docs"), "x");
+        if (c.dataHomeBlocked) test::WriteTextFile(dir.file("data"), "x");
+        if (c.app == ReadOnly) fs::permissions(app, fs::perms::owner_write, fs::perm_options::remove);
+
+        const DataPaths paths = PrepareDataFolders(app, c.documents ? dir.file("docs") : "", "",
+                                                   c.dataHome ? dir.file("data") : "");
+        EXPECT_EQ(paths.UserDataFolder, dir.file(c.data));
+        EXPECT_EQ(paths.UserTempFolder, dir.file(c.temp));
+        EXPECT_EQ(paths.SystemTempFolder, paths.UserDataFolder);
+        EXPECT_TRUE(fs::is_empty(app)) << "written into the program folder";
+        fs::permissions(app, fs::perms::owner_all, fs::perm_options::add);
     }
+
+    // A data folder whose "Temp" is blocked keeps the temporary files itself.
+    test::TempDir dir;
+    fs::create_directories(dir.file("docs/MyPavex"));
+    test::WriteTextFile(dir.file("docs/MyPavex/Temp"), "x");
+    const DataPaths paths = PrepareDataFolders(dir.file("app"), dir.file("docs"), "");
+    EXPECT_EQ(paths.UserTempFolder, dir.file("docs/MyPavex/"));
+}
+
+TEST(DataFolders, UserDataFolderFollowsTheDesktopSettings) {
+    EXPECT_EQ(DataHomeFrom("/home/me", ""), "/home/me/.local/share/");
+    EXPECT_EQ(DataHomeFrom("/home/me", "/srv/me/data"), "/srv/me/data/");
+    EXPECT_EQ(DataHomeFrom("/home/me", "relative/data"), "/home/me/.local/share/");
+    EXPECT_EQ(DataHomeFrom("", ""), "");
 }
 
 TEST(DataFolders, ProgramFolderIsTheFolderOfTheExecutable) {

@@ -1,0 +1,31 @@
+# Runs after cpack has built the packages (CPACK_POST_BUILD_SCRIPTS): takes
+# out of a Debian package the postinst and postrm that only call ldconfig,
+# which CPack adds for any shared library below lib/ even when, as here, the
+# library sits in a private folder the loader never searches.
+foreach(_package ${CPACK_PACKAGE_FILES})
+  if(NOT _package MATCHES "\\.deb$")
+    continue()
+  endif()
+  find_program(_dpkg_deb dpkg-deb REQUIRED)
+  set(_tree ${CPACK_TOPLEVEL_DIRECTORY}/vesk-post-build)
+  file(REMOVE_RECURSE ${_tree})
+  execute_process(COMMAND ${_dpkg_deb} --raw-extract ${_package} ${_tree} COMMAND_ERROR_IS_FATAL ANY)
+  set(_changed FALSE)
+  foreach(_script postinst postrm)
+    set(_path ${_tree}/DEBIAN/${_script})
+    if(EXISTS ${_path})
+      file(STRINGS ${_path} _lines)
+      list(FILTER _lines EXCLUDE REGEX "^(#!/bin/sh|set -e|if \\[ \"\\$1\" = \"(configure|remove)\" \\]; then|[ \t]*ldconfig|fi|)$")
+      if(_lines)
+        message(FATAL_ERROR "${_script} does more than call ldconfig: ${_lines}")
+      endif()
+      file(REMOVE ${_path})
+      set(_changed TRUE)
+    endif()
+  endforeach()
+  if(_changed)
+    execute_process(COMMAND ${_dpkg_deb} --root-owner-group -Zgzip -z9 --build ${_tree} ${_package}
+                    OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
+  endif()
+  file(REMOVE_RECURSE ${_tree})
+endforeach()
