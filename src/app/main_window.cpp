@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFontDatabase>
@@ -16,7 +15,6 @@
 #include <QStyle>
 #include <QTimer>
 #include <QToolBar>
-#include <QUrl>
 #include <QVBoxLayout>
 #include <chrono>
 
@@ -30,11 +28,13 @@
 #include "app/disclaimer_dialog.h"
 #include "app/update_reminder_dialog.h"
 #include "base/font_choice.h"
+#include "base/gui/desktop_open.h"
 #include "base/gui/help_window.h"
 #include "base/gui/history_window.h"
 #include "base/gui/input_helpers.h"
 #include "base/gui/manual_pdf.h"
 #include "base/gui/progress_box.h"
+#include "base/gui/save_file_dialog.h"
 #include "base/gui/toolbar_icons.h"
 #include "base/messages.h"
 #include "graphs/graph_kinds.h"
@@ -108,14 +108,21 @@ FileCommandHooks MainWindow::hooks() {
         const QString ext = QString::fromStdString(session.Options.FileExtension);
         const QString start = QString::fromStdString(
             path.empty() || path == UntitledFileName ? session.Options.DataPath : path);
-        const QString chosen = QFileDialog::getSaveFileName(
-            this, "Save As", start, QString("VESK Files (*.%1);;All Files (*)").arg(ext));
+        // A name typed without extension gets the project extension under
+        // either filter, so that Open lists the file.
+        const QString chosen =
+            AskSaveFileName(this, session.messenger(), "Save As", start,
+                            {{QString("VESK Files (*.%1)").arg(ext), ext}, {"All Files (*)", ext}});
         if (chosen.isEmpty()) return false;
         path = chosen.toStdString();
         return true;
     };
     if (interactive_ && handlers_.contains(Command::EditGeometry)) {
-        h.ShowGeometryDialog = [this](ProjectSession&) { handlers_[Command::EditGeometry](); };
+        h.ShowGeometryDialog = [this](ProjectSession&) {
+            // The caption names the file just opened while its dialog is up.
+            refreshCaption();
+            handlers_[Command::EditGeometry]();
+        };
     }
     return h;
 }
@@ -286,11 +293,16 @@ void MainWindow::bindCommands() {
         // desktop's PDF viewer for printing or filing.
         const QString path =
             QDir(QString::fromStdString(workspace_.Paths.UserTempFolder)).filePath("Vesk.PDF");
-        if (writeManualPdf(defaultHelpFolder(), path)) {
-            QDesktopServices::openUrl(QUrl::fromLocalFile(path));
-        } else {
-            ShowMessage(workspace_.messenger(), "The manual could not be written to " + path.toStdString());
+        if (!writeManualPdf(defaultHelpFolder(), path)) {
+            ShowMessage(workspace_.messenger(), "The manual could not be written to " + path.toStdString(),
+                        MessageButtons::Ok, MessageIcon::Error);
+        } else if (!OpenWithDesktop(path)) {
+            ShowMessage(workspace_.messenger(),
+                        "The PDF manual was written to " + path.toStdString() +
+                            "\nThis desktop has no program to open PDF files; open it with a PDF viewer.",
+                        MessageButtons::Ok, MessageIcon::Information);
         }
+        refreshHistory();
     });
     setHandler(C::HelpResources, [] { showHelpTopic("Resources.htm"); });
     setHandler(C::HelpDisclaimer, [this] { DisclaimerDialog(this).exec(); });

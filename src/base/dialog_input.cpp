@@ -87,4 +87,18 @@ WindowPosition CenteredPosition(int screenWidth, int screenHeight, int windowWid
     return position;
 }
 
+StackedPlacement StackBelow(int screenHeight, int resultsFrameHeight, int resultsHeight, int chartFrameHeight,
+                            int minResultsHeight) {
+    const int total = resultsFrameHeight + chartFrameHeight;
+    if (total <= screenHeight) {
+        const int top = (screenHeight - total) / 2;
+        return {top, resultsHeight, top + resultsFrameHeight};
+    }
+    const int decoration = resultsFrameHeight - resultsHeight;
+    const int height =
+        std::max(std::min(minResultsHeight, resultsHeight), resultsHeight - (total - screenHeight));
+    const int chartTop = std::max(0, std::min(height + decoration, screenHeight - chartFrameHeight));
+    return {0, height, chartTop};
+}
+
 }  // namespace vesk

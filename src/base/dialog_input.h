@@ -60,4 +60,19 @@ struct WindowPosition {
 };
 WindowPosition CenteredPosition(int screenWidth, int screenHeight, int windowWidth, int windowHeight);
 
+// A results window with a chart right below it on a screen `screenHeight`
+// high (heights of frames include the title bar): the frame tops of both and
+// the results window's new client height. The pair is centred when it fits;
+// otherwise the results window starts at the top and gives up height, down to
+// `minResultsHeight`, and a chart that still does not fit overlaps its lower
+// part, never leaving the screen.
+struct StackedPlacement {
+    int ResultsTop = 0;
+    int ResultsHeight = 0;
+    int ChartTop = 0;
+    bool operator==(const StackedPlacement&) const = default;
+};
+StackedPlacement StackBelow(int screenHeight, int resultsFrameHeight, int resultsHeight, int chartFrameHeight,
+                            int minResultsHeight);
+
 }  // namespace vesk

@@ -8,7 +8,7 @@
 namespace vesk {
 namespace {
 
-void ResetTitlesAndStyle(Settings& s, int16_t unitSystem) {
+void ResetTitles(Settings& s, int16_t unitSystem) {
     const int units = unitSystem == 1 ? 1 : 0;
     const std::string& length = UnitLabel[units][0];
     const std::string& stress = UnitLabel[units][1];
@@ -19,6 +19,10 @@ void ResetTitlesAndStyle(Settings& s, int16_t unitSystem) {
         if (kind >= 4) suffix = stress;
         s.YAxisTitle[kind] = DefaultYAxisTitles[kind] + suffix;
     }
+}
+
+void ResetTitlesAndStyle(Settings& s, int16_t unitSystem) {
+    ResetTitles(s, unitSystem);
     s.GraphTitle = "Vesk";
     s.GraphStyle = 3;
     s.CurveLegend = 1;
@@ -43,6 +47,11 @@ void PrepareGraphSettings(Settings& options, GraphData& graph, int16_t unitSyste
     if (kind < 0 || kind >= GraphKindCount) return;
     if (options.XAxisTitle[kind].empty() || options.GraphUnits != unitSystem) {
         ResetGraphSettings(options, unitSystem);
+    } else if (options.GraphSetParams != 1) {
+        // With the default format the axes carry the titles Basic Options
+        // shows, with their units, also on the first graph after a settings
+        // file whose titles have none.
+        ResetTitles(options, unitSystem);
     }
 }
 

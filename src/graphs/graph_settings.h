@@ -18,7 +18,8 @@ void SetGraphParms(Settings& options, int16_t unitSystem);
 
 // Prepares the settings for showing a graph of this kind: renews every title
 // when the kind's X title is empty or the unit system changed since the titles
-// were made.
+// were made, and otherwise gives the axes the default titles with their units
+// unless the user keeps the last used format.
 void PrepareGraphSettings(Settings& options, GraphData& graph, int16_t unitSystem, int kind);
 
 }  // namespace vesk

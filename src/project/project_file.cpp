@@ -99,12 +99,17 @@ bool FileSave(ProjectSession& session) {
 }
 
 bool FileMenuSave(ProjectSession& session, bool forceDialog, const SavePathChooser& choosePath) {
-    if (forceDialog || IsUntitled(session.Header.ProjectFileName)) {
-        std::string path = session.Header.ProjectFileName;
+    const std::string previous = session.Header.ProjectFileName;
+    if (forceDialog || IsUntitled(previous)) {
+        std::string path = previous;
         if (!choosePath || !choosePath(session, path) || path.empty()) return false;
         session.Header.ProjectFileName = path;
     }
-    return FileSave(session);
+    if (FileSave(session)) return true;
+    // The project is still the one in the previous file: a later Save must
+    // not go to a path that was never written.
+    session.Header.ProjectFileName = previous;
+    return false;
 }
 
 bool FileOpen(ProjectSession& session, const SavePathChooser& choosePath) {

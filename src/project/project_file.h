@@ -39,7 +39,8 @@ void FileNew(ProjectSession& session, bool resetName, bool resetUnits);
 bool FileSave(ProjectSession& session);
 
 // Save (forceDialog false) and Save As (true). Asks for a path when forced or
-// when the project is untitled; false when that is cancelled.
+// when the project is untitled; false when that is cancelled. A save that
+// fails keeps the project's previous name and its unsaved state.
 bool FileMenuSave(ProjectSession& session, bool forceDialog, const SavePathChooser& choosePath);
 
 // Reads ProjectFileName into the stored copies. When the open project has

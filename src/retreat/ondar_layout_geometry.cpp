@@ -148,7 +148,7 @@ OndarLayoutGeometry OndarLayout(const OndarLayoutInputs& inputs) {
                 const OndarLayoutPoint centre{(left + right) / 2,
                                               (bottom + top) / 2 + (riseLeft + riseRight) / 2};
                 g.Labels.push_back(
-                    {centre, i, 0, Whole(size.Width) + "x" + Whole(size.Length), right - left});
+                    {centre, i, 0, Whole(size.Width) + "x" + Whole(size.Length), right - left, top - bottom});
             }
         }
     }
@@ -170,7 +170,8 @@ OndarLayoutGeometry OndarLayout(const OndarLayoutInputs& inputs) {
                                     0,
                                     leaveRow,
                                     Whole(width) + "x" + Whole(spacing - entry),
-                                    width});
+                                    width,
+                                    top - bottom});
         }
     };
     if (rowC) leaveRow(1, rowCLeft, rowCWidth, inputs.PillarCrosscutSpacingPlot[1]);

@@ -83,6 +83,7 @@ struct OndarLayoutLabel {
     int LeaveRow = 0;
     std::string DimensionText;  // "width" + "x" + "length", whole numbers
     double Across = 0;          // the pillar's width across the entries
+    double Along = 0;           // and its length along them
 };
 
 // The layout in project length units. Width and Height are the extent; both
@@ -90,7 +91,7 @@ struct OndarLayoutLabel {
 struct OndarLayoutGeometry {
     double Width = 0;
     double Height = 0;
-    int Rows = 0;        // pillars along each entry
+    int Rows = 0;  // pillars along each entry
     double EntryWidth = 0;
     double LeftRib = 0;  // the outer sides of the first and last entry
     double RightRib = 0;

@@ -151,7 +151,11 @@ bool ConvertProjectUnits(ProjectSession& session, int16_t target) {
         return false;
     }
     session.Header.UnitSystem = target;
-    session.Header.ProjectFileName = ConvertedFileName(session.Header.ProjectFileName, target);
+    // Beside the source project, wherever the program was started from.
+    const std::string& previous = session.Header.ProjectFileName;
+    const std::size_t slash = previous.find_last_of("/\\");
+    const std::string folder = slash == std::string::npos ? std::string() : previous.substr(0, slash + 1);
+    session.Header.ProjectFileName = folder + ConvertedFileName(previous, target);
     session.State.ProjectSaved = ByteFalse;
     return true;
 }

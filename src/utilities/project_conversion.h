@@ -23,7 +23,8 @@ std::string ConvertedFileName(const std::string& previousFileName, int16_t targe
 // three records is multiplied (to English) or divided (to Metric) by its
 // constant, rounded to two decimals with ties to even and kept in its field's
 // type; angles, CMRR values, the age of workings, counts and flags stay.
-// Then UnitSystem = target, ProjectFileName = ConvertedFileName(...) and
+// Then UnitSystem = target, ProjectFileName = ConvertedFileName(...) in the
+// folder of the previous file (a later Save writes beside the source) and
 // ProjectSaved = 0. Nothing is written to disk. Returns false, changing
 // nothing, when `target` is not 0 or 1 or is already the project's system,
 // and when a converted value would not be a finite number in its field's

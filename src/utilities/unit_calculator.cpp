@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 
+#include "base/dialog_input.h"
 #include "base/text_format.h"
 #include "project/units.h"
 
@@ -94,6 +95,12 @@ double CalculatorInputValue(std::string_view text) {
     double value = 0;
     if (!ParseNumber(text, value) || !std::isfinite(value)) return 0;
     return value;
+}
+
+std::string CalculatorInputProblem(std::string_view text) {
+    if (IsNumericPrefix(text) || IsNumericText(text)) return {};
+    return "Not a number: '" + std::string(text) +
+           "'. Type a number such as 12.5, with \".\" as the decimal point.";
 }
 
 std::vector<std::string> CalculatorResults(size_t tab, size_t fromUnit, std::string_view inputText) {

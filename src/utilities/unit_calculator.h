@@ -26,6 +26,11 @@ bool ConvertCalculatorUnits(double value, std::string_view from, std::string_vie
 // The calculator's input box: a number with "."; any other text reads as 0.
 double CalculatorInputValue(std::string_view text);
 
+// What the calculator says about its input text instead of converting it:
+// empty while the text is a number or the start of one ("", "-", "2e");
+// otherwise the message that names the text, which then converts to nothing.
+std::string CalculatorInputProblem(std::string_view text);
+
 // What the result boxes of tab `tab` show for the input text in unit
 // `fromUnit` (index in the tab's units): each unit's value in the general
 // number format, in the tab's unit order.

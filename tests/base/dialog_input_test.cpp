@@ -89,5 +89,27 @@ TEST(CenterWindow, CentresAndMovesAnOversizedAxisToZero) {
     EXPECT_EQ(CenteredPosition(1024, 768, 800, 900), (WindowPosition{112, 0}));
 }
 
+// The results window and its chart below it: both frames wholly on the
+// screen, the chart's title bar below the results window wherever the
+// screen leaves room for it.
+TEST(DialogInput, ChartBelowTheResultsWindowStaysOnTheScreen) {
+    const struct {
+        int screen, resultsFrame, results, chartFrame;
+        StackedPlacement placed;
+    } cases[] = {
+        {1000, 425, 400, 425, {75, 400, 500}},  // both fit: centred
+        {1000, 665, 640, 445, {0, 530, 555}},   // the results window gives up 110
+        {1000, 665, 640, 900, {0, 320, 100}},   // at its least height the chart overlaps it
+        {400, 665, 640, 445, {0, 320, 0}},      // a chart taller than the screen starts at its top
+    };
+    for (const auto& c : cases) {
+        const StackedPlacement p = StackBelow(c.screen, c.resultsFrame, c.results, c.chartFrame, 320);
+        EXPECT_EQ(p, c.placed) << c.resultsFrame << " + " << c.chartFrame;
+        EXPECT_GE(p.ChartTop, 0);
+        EXPECT_LE(p.ChartTop + c.chartFrame, std::max(c.screen, c.chartFrame));
+        EXPECT_LE(p.ResultsTop + p.ResultsHeight + (c.resultsFrame - c.results), c.screen);
+    }
+}
+
 }  // namespace
 }  // namespace vesk

@@ -104,7 +104,9 @@ TEST(SaveWholeFile, WritesWhatThePathNamesAndLeavesNothingElse) {
         EXPECT_EQ(test::ReadTextFile(dir.file(c.written)), "new text");
         EXPECT_EQ(ModeOf(dir.file(c.written)), c.mode);
         for (const std::string& link : c.links) EXPECT_TRUE(fs::is_symlink(dir.file(link))) << link;
-        if (fs::exists(dir.file("victim"))) EXPECT_EQ(test::ReadTextFile(dir.file("victim")), "keep");
+        if (fs::exists(dir.file("victim"))) {
+            EXPECT_EQ(test::ReadTextFile(dir.file("victim")), "keep");
+        }
         const std::string folder = fs::path(dir.file(c.written)).parent_path().string();
         std::set<std::string> expected = before;
         if (folder != dir.path().string()) expected = {fs::path(c.written).filename().string()};

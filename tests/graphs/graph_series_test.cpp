@@ -125,6 +125,20 @@ TEST_F(GraphSeriesTest, ChangingTheUnitSystemRenewsAllTitles) {
     EXPECT_EQ(ws.Options.GridStyle, 0);
     EXPECT_EQ(ws.Options.GraphUnits, 1);
 
+    // A settings file as the program writes it first: titles without units.
+    // The first graph shows them with units, as Basic Options does.
+    const Settings fresh;
+    ws.Options.XAxisTitle = fresh.XAxisTitle;
+    ws.Options.YAxisTitle = fresh.YAxisTitle;
+    ws.Options.GraphSetParams = 0;
+    PrepareGraphSettings(ws.Options, ws.Graph, ws.Header.UnitSystem, 0);
+    EXPECT_EQ(ws.Options.XAxisTitle[0], "Depth of Cover (m)");
+    EXPECT_EQ(ws.Options.YAxisTitle[0], "Critical Interburden (m)");
+    Settings shown = ws.Options;
+    SetGraphParms(shown, ws.Header.UnitSystem);  // what the options dialog fills in
+    EXPECT_EQ(shown.XAxisTitle, ws.Options.XAxisTitle);
+    EXPECT_EQ(shown.YAxisTitle, ws.Options.YAxisTitle);
+
     // The options dialog's reset keeps the grid style.
     ws.Options.GraphSetParams = 0;
     ws.Options.GridStyle = 2;

@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QtCharts/QChart>
+#include <QtCharts/QLegend>
 #include <QtCharts/QLegendMarker>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QScatterSeries>
@@ -376,43 +377,33 @@ TEST_F(GraphWindowTest, HelpClearsTheGraphAndClosingEnablesTheOwner) {
 // The export through the window: the question (unless switched off), the
 // file dialog, the file with the curves as the chart holds them, the count
 // message and the offer to open the file.
+// The four sweep curves' long names would be cut short in one row under a
+// chart narrower than the row: they stack at the right, each whole, and go
+// back below the chart when it is wide enough.
+TEST_F(GraphWindowTest, LegendNamesStayWholeInANarrowChart) {
+    std::vector<PlottedSeries> curves;
+    for (const char* name : {"Development", "Development with Extra Support", "Tailgate Loading",
+                             "Tailgate Loading with Extra Support"})
+        curves.push_back({name, {{600, 100}, {1125, 180}}});
+    QWidget holder;  // a child's resize reaches it at once, not through the window system
+    holder.resize(3000, 500);
+    GraphChartWidget chart(&holder);
+    chart.resize(500, 400);
+    chart.drawCurve(curves, ws.Options);
+    holder.show();
+    EXPECT_EQ(chart.chart()->legend()->alignment(), Qt::AlignRight);
+    chart.resize(chart.legendWidthHint() + 20, 400);
+    EXPECT_EQ(chart.chart()->legend()->alignment(), Qt::AlignBottom);
+    chart.resize(chart.legendWidthHint() - 40, 400);
+    EXPECT_EQ(chart.chart()->legend()->alignment(), Qt::AlignRight);
+}
+
 TEST_F(GraphWindowTest, ExportWritesTwoColumnsPerCurve) {
     FillProfiles(6, 10);
     GraphWindow* window = ShowGraph();
+    // The export writes the workbook itself: the file dialog comes at once,
+    // with no question about a spreadsheet program.
     bool fileAsked = false;
-    ui.scriptedAnswers = {MessageAnswer::Yes};
-    AnswerModal<QFileDialog>([&fileAsked](QFileDialog* dialog) {
-        fileAsked = true;
-        dialog->reject();
-    });
-    menuItem(*window, "Export")->trigger();
-    EXPECT_TRUE(fileAsked);
-    ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].prompt,
-              "This option will only work if Microsoft Excel is installed on this computer. Proceed?");
-
-    ui.messages.clear();
-    ui.scriptedAnswers = {MessageAnswer::Ok, MessageAnswer::No};
-    const std::string csv = data_.file("curves.csv");
-    ASSERT_TRUE(window->exportTo(QString::fromStdString(csv)));
-    ASSERT_EQ(ui.messages.size(), 2u);
-    EXPECT_EQ(ui.messages[0].prompt, "Exported 2 Curves");
-    EXPECT_EQ(ui.messages[1].buttons, MessageButtons::YesNo);
-    const std::string text = test::ReadTextFile(csv);
-    EXPECT_EQ(text.substr(0, text.find("\r\n")), "X-coord,Total Vertical Stress,X-coord,Single Seam Stress");
-    ASSERT_TRUE(window->exportTo(QString::fromStdString(data_.file("curves.xlsx"))));
-    EXPECT_GT(std::filesystem::file_size(data_.file("curves.xlsx")), 1000u);
-
-    // No to the question ends the export; with the question switched off the
-    // file dialog comes at once.
-    ui.messages.clear();
-    ui.scriptedAnswers = {MessageAnswer::No};
-    fileAsked = false;
-    menuItem(*window, "Export")->trigger();
-    EXPECT_EQ(ui.messages.size(), 1u);
-    EXPECT_FALSE(fileAsked);
-    ws.Options.AskOfficeInstall = 0;
-    ui.messages.clear();
     AnswerModal<QFileDialog>([&fileAsked](QFileDialog* dialog) {
         fileAsked = true;
         dialog->reject();
@@ -420,6 +411,19 @@ TEST_F(GraphWindowTest, ExportWritesTwoColumnsPerCurve) {
     menuItem(*window, "Export")->trigger();
     EXPECT_TRUE(fileAsked);
     EXPECT_TRUE(ui.messages.empty());
+
+    // "Open the exported file?" is the one question after it.
+    ui.scriptedAnswers = {MessageAnswer::Ok, MessageAnswer::No};
+    const std::string csv = data_.file("curves.csv");
+    ASSERT_TRUE(window->exportTo(QString::fromStdString(csv)));
+    ASSERT_EQ(ui.messages.size(), 2u);
+    EXPECT_EQ(ui.messages[0].prompt, "Exported 2 Curves");
+    EXPECT_EQ(ui.messages[1].prompt, "Open the exported file?");
+    EXPECT_EQ(ui.messages[1].buttons, MessageButtons::YesNo);
+    const std::string text = test::ReadTextFile(csv);
+    EXPECT_EQ(text.substr(0, text.find("\r\n")), "X-coord,Total Vertical Stress,X-coord,Single Seam Stress");
+    ASSERT_TRUE(window->exportTo(QString::fromStdString(data_.file("curves.xlsx"))));
+    EXPECT_GT(std::filesystem::file_size(data_.file("curves.xlsx")), 1000u);
     window->close();
 }
 

@@ -13,10 +13,13 @@
 #include "base/recording_user_interface.h"
 #include "gui/workspace_fixture.h"
 #include "longwall/gui/kavo_input_dialog.h"
+#include "longwall/gui/kavo_plot_painter.h"
 #include "longwall/gui/kavo_plot_window.h"
 #include "longwall/gui/kavo_results_window.h"
+#include "longwall/kavo_model_state.h"
 #include "project/data_folders.h"
 #include "project/project_file.h"
+#include "project/settings.h"
 #include "project/startup.h"
 #include "support/test_support.h"
 
@@ -95,6 +98,51 @@ TEST_F(KavoPlotTest, TwoEntryLayoutFromTheDialogShowsThePillarSizes) {
     }
     EXPECT_TRUE(ui.messages.empty());
     delete plot;
+}
+
+// Capacity labels wider than narrow pillars: each label is either wholly
+// inside its pillar at a readable size or above the pillar system, clear of
+// every pillar and of the other labels, with a leader to its column; a large
+// picture keeps them all inside.
+TEST(KavoPlotLabels, StayInsideTheirPillarOrMoveOutsideWithALeader) {
+    std::array<float, 6> centers{0, 80, 80, 80, 80, 80};
+    KavoPlotPainter painter(20, 120, 4, centers);
+    KavoModelState results;
+    for (size_t i = 1; i <= 3; ++i) results.CapacityClassicOut[i] = 26148840.0f;
+    Settings options;
+    painter.setPlotContent(KavoPlotMode::LoadBearingCapacity, options, 0, results);
+    QVector<QPolygonF> pillars;
+    for (const QRectF area : {QRectF(0, 0, 300, 300), QRectF(0, 0, 2400, 2400)}) {
+        SCOPED_TRACE(area.width());
+        const QTransform toArea = painter.layoutToArea(area);
+        pillars.clear();
+        for (const QPolygonF& outline : painter.pillarOutlines()) pillars.append(toArea.map(outline));
+        const QVector<KavoPlotLabel> labels = painter.labelPlacements(area);
+        ASSERT_EQ(labels.size(), 3);
+        int outside = 0;
+        for (const KavoPlotLabel& label : labels) {
+            EXPECT_EQ(label.Text, "26,148,840");
+            EXPECT_GE(label.PixelSize, KavoPlotPainter::MinimumLabelPixels);
+            EXPECT_GE(label.Box.left(), area.left());
+            EXPECT_LE(label.Box.right(), area.right());
+            if (label.Leader.isNull()) {
+                const bool inOwnPillar = std::any_of(pillars.begin(), pillars.end(), [&](const QPolygonF& p) {
+                    return p.containsPoint(label.Box.topLeft(), Qt::OddEvenFill) &&
+                           p.containsPoint(label.Box.bottomRight(), Qt::OddEvenFill);
+                });
+                EXPECT_TRUE(inOwnPillar);
+                continue;
+            }
+            ++outside;
+            for (const QPolygonF& p : pillars) EXPECT_FALSE(p.boundingRect().intersects(label.Box));
+            for (const KavoPlotLabel& other : labels) {
+                if (&other != &label) {
+                    EXPECT_FALSE(other.Box.intersects(label.Box));
+                }
+            }
+        }
+        EXPECT_EQ(outside > 0, area.width() < 1000);
+    }
 }
 
 // The dimension lines lie in the left margin (crosscut spacings) and below

@@ -4,9 +4,11 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QHash>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTimer>
@@ -119,6 +121,7 @@ TEST_F(GuiTest, EveryCommandReachesItsHandler) {
     // Only the history items may be off, and only by the setting that hides
     // the history window.
     const bool historyShown = window.workspace().Options.DisplayHistoryWin != 0;
+    QHash<QString, QSet<QChar>> mnemonics;
     for (const CommandEntry& entry : MainCommandMap()) {
         if (entry.Caption.isEmpty()) continue;
         QAction* a = window.action(entry.Id);
@@ -126,6 +129,12 @@ TEST_F(GuiTest, EveryCommandReachesItsHandler) {
         const bool historyItem = entry.Id == Command::ClearHistory || entry.Id == Command::CloseHistory ||
                                  entry.Id == Command::CopyHistory;
         EXPECT_TRUE(a->isEnabled() || (historyItem && !historyShown)) << entry.Caption.toStdString();
+        // Within one menu each item has its own mnemonic letter.
+        const qsizetype amp = entry.Caption.indexOf('&');
+        if (entry.Menu == "Toolbar" || amp < 0) continue;
+        const QChar letter = entry.Caption.at(amp + 1).toLower();
+        EXPECT_FALSE(mnemonics[entry.Menu].contains(letter)) << entry.Caption.toStdString();
+        mnemonics[entry.Menu].insert(letter);
     }
     QStringList buttons;
     for (QToolBar* bar : window.findChildren<QToolBar*>())

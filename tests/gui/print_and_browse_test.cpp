@@ -4,18 +4,25 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
 #include <QPageSize>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QVBoxLayout>
 
 #include "analysis/gui/report_print_commands.h"
 #include "analysis/workspace.h"
 #include "base/gui/history_window.h"
 #include "base/gui/print_preview_window.h"
+#include "base/gui/qt_user_interface.h"
+#include "base/gui/report_pages_panel.h"
 #include "base/gui/report_printer.h"
 #include "gui/offscreen_application.h"
 #include "project/data_paths.h"
@@ -85,6 +92,78 @@ TEST_F(PrintAndBrowseTest, TwoHundredLinesExportToPdfPagesEachWithItsHeader) {
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].prompt, "Error occurred: Permission denied (70)");
     EXPECT_EQ(ui.messages[0].buttons, MessageButtons::RetryCancel);
+}
+
+// The pages of both results windows: paging stops at either end, the copy
+// is the page shown, and the button column keeps its width when a wide list
+// the window keeps hidden opens in it (the page must not shrink under it).
+TEST_F(PrintAndBrowseTest, ResultsPagesStopAtTheirEndsAndTheButtonColumnKeepsItsWidth) {
+    const QStringList pages{"input echo\r\n", "statistics\r\n", "loads\r\nline 2\r\n"};
+    QWidget window;
+    auto* panel = new ReportPagesPanel(
+        msg, [&](int p) { return pages[p]; }, 2, &window);
+    auto* wide = new QListWidget;
+    wide->setFixedWidth(420);
+    wide->hide();
+    panel->addSideWidget(new QPushButton("View Plots"));
+    panel->addSideWidget(wide);
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(panel);
+    window.resize(1000, 600);
+    window.show();
+
+    panel->showPage(7);
+    EXPECT_EQ(panel->page(), 2);
+    EXPECT_FALSE(panel->nextButton()->isEnabled());
+    EXPECT_EQ(panel->findChild<QLabel*>("Label1")->text(), "Page 2");
+    panel->copyPage();
+    EXPECT_EQ(QApplication::clipboard()->text(), "loads\nline 2\n");
+    EXPECT_EQ(history.Text, "1. Output page # 2copied to clipboard\r\n");
+    EXPECT_EQ(panel->allPagesText(), pages.join(""));
+    panel->showPage(-1);
+    EXPECT_EQ(panel->page(), 0);
+    EXPECT_TRUE(panel->nextButton()->isEnabled());
+
+    auto* text = panel->findChild<QPlainTextEdit*>("RichTextBox1");
+    auto* column = panel->findChild<QWidget*>("buttonColumn");
+    layout->activate();
+    const int textWidth = text->width();
+    EXPECT_GE(column->width(), 420);
+    wide->show();
+    panel->layout()->activate();
+    layout->activate();
+    EXPECT_EQ(text->width(), textWidth);
+    EXPECT_EQ(column->width(), wide->width());
+}
+
+// A short message under a long title: the box is as wide as the title bar
+// needs for the whole title, which the window manager would otherwise cut.
+TEST_F(PrintAndBrowseTest, MessageBoxesAreWideEnoughForTheirWholeTitle) {
+    MessageRequest request;
+    request.prompt = "Blank field not allowed";
+    request.title = "Project Parameters: Range Error";
+    request.icon = MessageIcon::Error;
+    std::unique_ptr<QMessageBox> box = NewMessageBox(request, nullptr);
+    box->show();
+    QFont bold = box->font();
+    bold.setBold(true);
+    EXPECT_GE(box->width(), QFontMetrics(bold).horizontalAdvance("Project Parameters: Range Error") + 100);
+    EXPECT_EQ(box->windowTitle(), "Project Parameters: Range Error");
+}
+
+// A message raised while a window-modal child (a graph window over the main
+// window) is up belongs to that child, whichever window the system thinks
+// active: closing the box then hands the child back on top of its disabled
+// owner instead of raising the owner over it.
+TEST_F(PrintAndBrowseTest, MessagesBelongToTheModalChildWindow) {
+    QWidget main;
+    main.show();
+    auto* graph = new QWidget(&main, Qt::Window);
+    graph->setWindowModality(Qt::WindowModal);
+    graph->show();
+    EXPECT_EQ(MessageOwner(&main), graph);
+    delete graph;
+    EXPECT_NE(MessageOwner(&main), nullptr);
 }
 
 TEST_F(PrintAndBrowseTest, PreviewShowsTheReportAndCopiesIt) {
@@ -164,6 +243,10 @@ TEST_F(PrintAndBrowseTest, TextBrowserListsByPatternShowsAFileAndStoresItsSettin
         EXPECT_EQ(browser.listedFiles(), (QStringList{"run.in2", "run.out"}));
         browser.openFile("run.out");
         EXPECT_EQ(browser.findChild<QPlainTextEdit*>()->toPlainText(), "Stress at element 12\n");
+        // The settings' proportional "Arial" gives way to a fixed-pitch font:
+        // the solver files are laid out in columns.
+        const QFontMetricsF columns(browser.findChild<QPlainTextEdit*>()->font());
+        EXPECT_EQ(columns.horizontalAdvance("iiii"), columns.horizontalAdvance("MMMM"));
 
         pattern->setText("sub/*.x");
         browser.applyPattern();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -53,7 +54,7 @@ TEST_F(UnitToolsTest, CalculatorConvertsWhatIsTyped) {
          {"2000", "1", QString::fromStdString(FormatGeneral(8.896440978786435)),
           QString::fromStdString(FormatGeneral(8.896440978786435 / 1000)), "2"}},
         {4, 0, "1", {"1", "12", "271447.137519685", "0.271447137519685"}},
-        {3, 0, "abc", {"0", "0", "0", "0", "0"}},
+        {3, 0, "abc", {"", "", "", "", ""}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.typed);
@@ -67,6 +68,8 @@ TEST_F(UnitToolsTest, CalculatorConvertsWhatIsTyped) {
         input->selectAll();
         QTest::keyClicks(input, row.typed);
         EXPECT_EQ(Results(window, row.tab, static_cast<int>(row.expected.size())), row.expected);
+        // Text that is not a number is named under the box, not shown as 0.
+        EXPECT_EQ(window.problemLabel(row.tab)->isVisibleTo(&window), row.expected.front().isEmpty());
     }
     // Choosing another unit converts the value again: 12 in are 1 ft.
     window.tabs()->setCurrentIndex(0);
@@ -110,7 +113,7 @@ protected:
 };
 
 // Metric to English and back through the window: 152.4 m, 500 ft, 152.4 m;
-// the name loses its folder; the window closes after its message.
+// the name stays in the source's folder; the window closes after its message.
 TEST_F(FileConversionTest, ConvertsThereAndBack) {
     ASSERT_TRUE(openAndPress("Convert"));
     EXPECT_EQ(shownCaption, "File Conversion Utility");
@@ -121,7 +124,7 @@ TEST_F(FileConversionTest, ConvertsThereAndBack) {
     EXPECT_EQ(ui.messages[0].prompt, ConversionCompletedMessage);
     EXPECT_EQ(ws.Header.UnitSystem, English);
     EXPECT_EQ(ws.KavoInput.DepthOfCover, 500.0f);
-    EXPECT_EQ(ws.Header.ProjectFileName, "English_a.VSK");
+    EXPECT_EQ(ws.Header.ProjectFileName, "/some/folder/English_a.VSK");
     EXPECT_EQ(ws.State.ProjectSaved, 0);
 
     ws.Header.ProjectFileName = "/some/folder/a.VSK";
@@ -129,7 +132,7 @@ TEST_F(FileConversionTest, ConvertsThereAndBack) {
     ASSERT_TRUE(openAndPress("Convert"));
     EXPECT_EQ(ws.Header.UnitSystem, Metric);
     EXPECT_EQ(ws.KavoInput.DepthOfCover, 152.4f);
-    EXPECT_EQ(ws.Header.ProjectFileName, "Metric_a.VSK");
+    EXPECT_EQ(ws.Header.ProjectFileName, "/some/folder/Metric_a.VSK");
 
     // Cancel leaves the project as it is.
     ws.State.ProjectSaved = ByteTrue;

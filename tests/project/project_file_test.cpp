@@ -510,6 +510,17 @@ TEST(ProjectFile, SaveAsksForAPathWhenUntitledOrForced) {
     EXPECT_TRUE(FileMenuSave(f.ws, true, choose));
     EXPECT_EQ(asked, 2);
 
+    // A Save As into a folder that cannot take the file, given up at the
+    // error prompt: the project keeps its name and stays unsaved.
+    f.ws.State.ProjectSaved = 0;
+    f.ui.scriptedAnswers = {MessageAnswer::Cancel};
+    EXPECT_FALSE(FileMenuSave(f.ws, true, [&](ProjectSession&, std::string& path) {
+        path = f.dir.file("no/such/folder/copy.VSK");
+        return true;
+    }));
+    EXPECT_EQ(f.ws.Header.ProjectFileName, chosen);
+    EXPECT_EQ(f.ws.State.ProjectSaved, 0);
+
     f.ws.Header.ProjectFileName = "untitled";
     EXPECT_FALSE(FileMenuSave(f.ws, false, [](ProjectSession&, std::string&) { return false; }));
     EXPECT_FALSE(FileMenuSave(f.ws, false, {}));

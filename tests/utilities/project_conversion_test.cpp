@@ -146,11 +146,11 @@ TEST_F(ProjectConversionTest, ConvertsEveryLengthStrengthAndWeightOnly) {
 
 TEST_F(ProjectConversionTest, NewNameAndFlags) {
     ASSERT_TRUE(ConvertProjectUnits(ws, 1));
-    EXPECT_EQ(ws.Header.ProjectFileName, "Metric_a.VSK");
+    EXPECT_EQ(ws.Header.ProjectFileName, "/data/mine/Metric_a.VSK");  // Save writes beside the source
     EXPECT_EQ(ws.Header.UnitSystem, 1);
     EXPECT_EQ(ws.State.ProjectSaved, ByteFalse);
     ASSERT_TRUE(ConvertProjectUnits(ws, 0));
-    EXPECT_EQ(ws.Header.ProjectFileName, "English_Metric_a.VSK");
+    EXPECT_EQ(ws.Header.ProjectFileName, "/data/mine/English_Metric_a.VSK");
     EXPECT_EQ(ConvertedFileName("C:\\old\\b.VSK", 0), "English_b.VSK");
 
     // Converting into the project's own system changes nothing.
@@ -158,7 +158,7 @@ TEST_F(ProjectConversionTest, NewNameAndFlags) {
     EXPECT_FALSE(ConvertProjectUnits(ws, 0));
     EXPECT_FALSE(ConvertProjectUnits(ws, 2));
     EXPECT_EQ(ws.KavoInput.DepthOfCover, 10.0f);
-    EXPECT_EQ(ws.Header.ProjectFileName, "English_Metric_a.VSK");
+    EXPECT_EQ(ws.Header.ProjectFileName, "/data/mine/English_Metric_a.VSK");
 }
 
 TEST_F(ProjectConversionTest, RefusedForAnEmptyOrUnsavedProject) {

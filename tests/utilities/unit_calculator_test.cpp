@@ -82,6 +82,12 @@ TEST(UnitCalculator, ResultBoxesOfATab) {
     EXPECT_EQ(CalculatorResults(3, 0, "abc"), (std::vector<std::string>{"0", "0", "0", "0", "0"}));
     EXPECT_EQ(CalculatorResults(3, 0, "1,5"), (std::vector<std::string>{"0", "0", "0", "0", "0"}));
     EXPECT_TRUE(CalculatorResults(5, 0, "1").empty());
+    // The window says so instead: only text no typing can make a number.
+    for (const char* typing : {"", "-", "1.", "2e-", " 3 "})
+        EXPECT_EQ(CalculatorInputProblem(typing), "") << typing;
+    EXPECT_EQ(CalculatorInputProblem("1,5"),
+              "Not a number: '1,5'. Type a number such as 12.5, with \".\" as the decimal point.");
+    EXPECT_NE(CalculatorInputProblem("abc"), "");
     EXPECT_EQ(CalculatorTabs()[4].Caption, std::string("Pressure/stress gradient units"));
 }
 

@@ -243,7 +243,8 @@ bool DesignMapWindow::savePictureTo(const QString& path) {
 }
 
 void DesignMapWindow::savePicture() {
-    const QString path = AskPictureFileName(this, QString::fromStdString(ws_.Options.DataPath), "DesignMap");
+    const QString path =
+        AskPictureFileName(this, ws_.messenger(), QString::fromStdString(ws_.Options.DataPath), "DesignMap");
     if (!path.isEmpty()) savePictureTo(path);
 }
 
@@ -270,7 +271,8 @@ bool DesignMapWindow::exportTo(const QString& path) {
 }
 
 void DesignMapWindow::exportMap() {
-    const QString path = AskExportFileName(this, QString::fromStdString(ws_.Options.DataPath));
+    const QString path =
+        AskExportFileName(this, ws_.messenger(), QString::fromStdString(ws_.Options.DataPath));
     if (!path.isEmpty()) exportTo(path);
 }
 

@@ -24,7 +24,7 @@ public:
     // "&Print" (Ctrl+P) with `askPrinter`, the toolbar's "Print Data File"
     // without.
     PrintOutcome print(bool askPrinter);
-    // "Print Pre&view...": the modal "Print Preview" window.
+    // "Print P&review...": the modal "Print Preview" window.
     void preview();
 
     // The steps before every print of the echo report: for a project without

@@ -1,7 +1,6 @@
 #include "base/gui/picture_output.h"
 
 #include <QBuffer>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
 #include <QPageSize>
@@ -15,6 +14,8 @@
 #include <string_view>
 
 #include "base/whole_file.h"
+
+#include "base/gui/save_file_dialog.h"
 
 namespace vesk {
 namespace {
@@ -104,16 +105,13 @@ bool SavePicture(const QString& path, QSize logicalSize, const PicturePainter& p
     return true;
 }
 
-QString AskPictureFileName(QWidget* parent, const QString& folder, const QString& baseName) {
-    QString selected;
-    QString path = QFileDialog::getSaveFileName(
-        parent, "Save Picture", folder + "/" + baseName + ".png",
-        "PNG image (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)", &selected);
-    if (path.isEmpty()) return {};
-    if (QFileInfo(path).suffix().isEmpty()) {
-        path += selected.startsWith("SVG") ? ".svg" : selected.startsWith("PDF") ? ".pdf" : ".png";
-    }
-    return path;
+QString AskPictureFileName(QWidget* parent, const Messenger& msg, const QString& folder,
+                           const QString& baseName) {
+    return AskSaveFileName(parent, msg, "Save Picture", folder + "/" + baseName + ".png",
+                           {{"PNG image (*.png)", "png"},
+                            {"SVG drawing (*.svg)", "svg"},
+                            {"PDF document (*.pdf)", "pdf"},
+                            {"Bitmap (*.bmp)", "bmp"}});
 }
 
 bool PrintPicture(QPrinter& printer, QSize logicalSize, const PicturePainter& paint) {

@@ -8,6 +8,8 @@ class QPainter;
 class QPrinter;
 class QWidget;
 
+#include "base/messages.h"
+
 namespace vesk {
 
 // Draws a picture into `target`, a rectangle in logical (device-independent)
@@ -24,8 +26,9 @@ using PicturePainter = std::function<void(QPainter& painter, const QRectF& targe
 bool SavePicture(const QString& path, QSize logicalSize, const PicturePainter& paint, QString& error,
                  qreal pixelRatio = 2.0);
 
-// The save dialog offering PNG, SVG and PDF; "" when cancelled.
-QString AskPictureFileName(QWidget* parent, const QString& folder, const QString& baseName);
+// The save dialog offering PNG, SVG, PDF and BMP; "" when cancelled.
+QString AskPictureFileName(QWidget* parent, const Messenger& msg, const QString& folder,
+                           const QString& baseName);
 
 // Prints the picture on one page, scaled to the page's printable area with its
 // proportions kept, at the printer's resolution.

@@ -2,10 +2,25 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QWidget>
+#include <memory>
 
 #include "base/user_interface.h"
 
+class QMessageBox;
+
 namespace vesk {
+
+// Room a window manager's title bar takes beside the title text: the window
+// icon and the minimise, maximise and close buttons.
+inline constexpr int TitleBarAllowance = 140;
+
+// The window a message box belongs to: the one the user works in, so that
+// it is back on top when the box closes; `fallback` when there is none.
+QWidget* MessageOwner(QWidget* fallback);
+
+// The program's message box for `request`, wide enough for its whole title
+// in the window manager's title bar.
+std::unique_ptr<QMessageBox> NewMessageBox(const MessageRequest& request, QWidget* parent);
 
 // The desktop front end of the core: message boxes, the progress box and
 // event processing between the steps of long runs.

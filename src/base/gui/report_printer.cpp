@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
@@ -11,6 +10,7 @@
 
 #include "base/error_handler.h"
 #include "base/gui/painter_print_surface.h"
+#include "base/gui/save_file_dialog.h"
 #include "base/text_printer.h"
 
 namespace vesk {
@@ -84,9 +84,9 @@ QString ReportPrinter::SuggestedPdfPath(const std::string& projectFileName, cons
 
 PrintOutcome ReportPrinter::exportPdfWithDialog(const std::string& text, QWidget* parent,
                                                 const QString& suggestedPath) {
-    QString path = QFileDialog::getSaveFileName(parent, "Export PDF", suggestedPath, "PDF Files (*.pdf)");
+    const QString path =
+        AskSaveFileName(parent, msg_, "Export PDF", suggestedPath, {{"PDF Files (*.pdf)", "pdf"}});
     if (path.isEmpty()) return PrintOutcome::Cancelled;
-    if (QFileInfo(path).suffix().isEmpty()) path += ".pdf";
     AddHistory(msg_, "Exporting PDF: " + path.toStdString());
     return exportPdf(text, path);
 }

@@ -12,8 +12,10 @@
 #include <QPrinter>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 
 #include "analysis/workspace.h"
+#include "base/dialog_input.h"
 #include "base/gui/picture_output.h"
 #include "base/messages.h"
 
@@ -108,7 +110,7 @@ bool CriticalInterburdenChart::saveAs(const QString& path, QString& error) const
 
 void CriticalInterburdenChart::askAndSave() {
     const QString folder = QFileInfo(QString::fromStdString(ws_.Paths.IniFileName)).absolutePath();
-    const QString path = AskPictureFileName(this, folder, QStringLiteral("plot"));
+    const QString path = AskPictureFileName(this, ws_.messenger(), folder, QStringLiteral("plot"));
     if (path.isEmpty()) return;
     QString error;
     if (saveAs(path, error))
@@ -149,14 +151,24 @@ void CriticalInterburdenChart::PlaceBelow(QWidget& resultsWindow, QWidget& chart
     QScreen* screen = resultsWindow.screen();
     if (!screen) return;
     const QRect available = screen->availableGeometry();
-    const int resultsHeight = resultsWindow.frameGeometry().height();
-    const int chartHeight = chart.frameGeometry().height();
-    const int room = available.height() - (resultsHeight + chartHeight);
-    if (room < 0) return;
-    const int top = available.top() + room / 2;
-    const int left = resultsWindow.frameGeometry().left();
-    resultsWindow.move(left, top);
-    chart.move(left, top + resultsHeight);
+    const QRect resultsFrame = resultsWindow.frameGeometry();
+    // The chart may not have its frame yet: it gets the one the window
+    // manager gave the results window.
+    const int decoration = resultsFrame.height() - resultsWindow.height();
+    const StackedPlacement placed =
+        StackBelow(available.height(), resultsFrame.height(), resultsWindow.height(),
+                   chart.height() + decoration, MinResultsHeight);
+    const int left = std::clamp(resultsFrame.left(), available.left(),
+                                std::max(available.left(), available.right() + 1 - resultsFrame.width()));
+    resultsWindow.resize(resultsWindow.width(), placed.ResultsHeight);
+    // Frame positions, as the window manager places them. The results window
+    // may keep more height than asked (its least size): the chart goes below
+    // what it really has, as far as the screen allows.
+    const int resultsTop = available.top() + placed.ResultsTop;
+    resultsWindow.move(left, resultsTop);
+    const int below = resultsTop + resultsWindow.height() + decoration;
+    const int lowest = available.bottom() + 1 - (chart.height() + decoration);
+    chart.move(left, std::max(available.top(), std::min(below, lowest)));
 }
 
 }  // namespace vesk

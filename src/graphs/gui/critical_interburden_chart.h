@@ -23,7 +23,9 @@ public:
 
     // Places the shown chart right below the shown results window, both with
     // the results window's left edge, the pair centred vertically on the
-    // screen; does nothing when the screen is not high enough for both.
+    // screen; on a screen too low for both the results window gives up
+    // height (StackBelow), so that both stay wholly on the screen.
+    static constexpr int MinResultsHeight = 320;
     static void PlaceBelow(QWidget& resultsWindow, QWidget& chart);
 
     const InterburdenChartPainter& picture() const { return painter_; }

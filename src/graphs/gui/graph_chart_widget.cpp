@@ -2,6 +2,7 @@
 
 #include <QGraphicsScene>
 #include <QMouseEvent>
+#include <QResizeEvent>
 #include <QtCharts/QChart>
 #include <QtCharts/QLegend>
 #include <QtCharts/QLegendMarker>
@@ -117,7 +118,9 @@ void GraphChartWidget::drawCurve(const std::vector<PlottedSeries>& curves, const
     const bool lines = DrawsLines(settings.GraphStyle);
     const bool symbols = DrawsSymbols(settings.GraphStyle);
     for (size_t i = 0; i < curves_.size(); ++i) addCurve(curves_[i], i, lines, symbols);
-    chart()->legend()->setVisible(settings.CurveLegend == 1);
+    legendShown_ = settings.CurveLegend == 1;
+    chart()->legend()->setVisible(legendShown_);
+    fitLegend(width());
     fitAxes();
 }
 
@@ -185,17 +188,20 @@ void GraphChartWidget::clearGraph() {
 }
 
 int GraphChartWidget::legendWidthHint() const {
-    const QLegend* legend = chart()->legend();
-    if (!legend->isVisible()) return 0;
-    const QFontMetrics metrics(legend->font());
+    // From the curves drawn, one legend entry each: the legend's own items
+    // are not laid out before the chart is shown.
+    if (!legendShown_ || curves_.empty()) return 0;
+    const QFontMetrics metrics(chart()->legend()->font());
     // Each entry is a marker square, a gap and the name; the chart keeps a
-    // margin at either side of the legend row.
+    // margin at either side of the legend row. The row shortens the longest
+    // names first when it runs out of room, so it is counted as wide as that
+    // many of the longest entry.
     const int markerAndGaps = metrics.height() + 3 * metrics.averageCharWidth();
-    int width = 4 * metrics.averageCharWidth() + 2 * static_cast<int>(chart()->margins().left());
-    for (QLegendMarker* marker : legend->markers()) {
-        if (marker->isVisible()) width += markerAndGaps + metrics.horizontalAdvance(marker->label());
-    }
-    return width;
+    int longest = 0;
+    for (const PlottedSeries& curve : curves_)
+        longest = std::max(longest, metrics.horizontalAdvance(QString::fromStdString(curve.Name)));
+    return 4 * metrics.averageCharWidth() + 2 * static_cast<int>(chart()->margins().left()) +
+           static_cast<int>(curves_.size()) * (markerAndGaps + longest);
 }
 
 ChartState GraphChartWidget::chartState() const {
@@ -236,6 +242,15 @@ QPointF GraphChartWidget::viewPositionOf(double x, double y) const {
 
 void GraphChartWidget::paintChart(QPainter& painter, const QRectF& target) {
     scene()->render(&painter, target, chart()->sceneBoundingRect(), Qt::KeepAspectRatio);
+}
+
+void GraphChartWidget::fitLegend(int chartWidth) {
+    chart()->legend()->setAlignment(legendWidthHint() <= chartWidth ? Qt::AlignBottom : Qt::AlignRight);
+}
+
+void GraphChartWidget::resizeEvent(QResizeEvent* event) {
+    fitLegend(event->size().width());
+    QChartView::resizeEvent(event);
 }
 
 void GraphChartWidget::mouseMoveEvent(QMouseEvent* event) {

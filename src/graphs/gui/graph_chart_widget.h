@@ -37,6 +37,9 @@ public:
     // The width (pixels) the chart needs to show every legend name in one row
     // without eliding it; 0 when the legend is hidden.
     int legendWidthHint() const;
+    // The legend below the chart when its names fit there in one row, else
+    // stacked at the right, where each name is shown whole.
+    void fitLegend(int chartWidth);
 
     // The curves as the chart holds them (the values of the export).
     const std::vector<PlottedSeries>& curves() const { return curves_; }
@@ -58,6 +61,7 @@ signals:
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void addCurve(const PlottedSeries& curve, size_t index, bool lines, bool symbols);
@@ -67,6 +71,7 @@ private:
     QValueAxis* xAxis_ = nullptr;
     QValueAxis* yAxis_ = nullptr;
     std::vector<PlottedSeries> curves_;
+    bool legendShown_ = true;
     int symbolSize_ = 5;
 };
 

@@ -3,8 +3,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDesktopServices>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -12,11 +10,11 @@
 #include <QMenuBar>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QUrl>
 #include <algorithm>
 
 #include "analysis/workspace.h"
 #include "base/error_handler.h"
+#include "base/gui/desktop_open.h"
 #include "base/gui/dialog_image.h"
 #include "base/gui/export_file_dialog.h"
 #include "base/gui/input_helpers.h"
@@ -34,8 +32,6 @@ namespace vesk {
 namespace {
 
 constexpr int FrameMargin = 6;  // logical pixels around the Point ID frame
-const char* const ExcelQuestion =
-    "This option will only work if Microsoft Excel is installed on this computer. Proceed?";
 
 int Pixels(int twips) {
     return twips / TwipsPerPixel;
@@ -197,11 +193,9 @@ void GraphWindow::printOn(QPrinter& printer) {
 }
 
 void GraphWindow::exportCurves() {
-    if (ws_.Options.AskOfficeInstall != 0 &&
-        ShowMessage(ws_.messenger(), ExcelQuestion, MessageButtons::YesNo, MessageIcon::Question, "",
-                    MessageAnswer::Yes) != MessageAnswer::Yes)
-        return;
-    const QString path = AskExportFileName(this, QString::fromStdString(ws_.Options.DataPath));
+    // The export writes the workbook itself: no spreadsheet program needed.
+    const QString path =
+        AskExportFileName(this, ws_.messenger(), QString::fromStdString(ws_.Options.DataPath));
     if (!path.isEmpty()) exportTo(path);
 }
 
@@ -217,13 +211,17 @@ bool GraphWindow::exportTo(const QString& path) {
     }
     ShowMessage(ws_.messenger(), ExportedMessage(curves.size()));
     if (ShowMessage(ws_.messenger(), "Open the exported file?", MessageButtons::YesNo, MessageIcon::Question,
-                    "", MessageAnswer::No) == MessageAnswer::Yes)
-        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+                    "", MessageAnswer::No) == MessageAnswer::Yes &&
+        !OpenWithDesktop(path))
+        ShowMessage(ws_.messenger(),
+                    "This desktop has no program to open the file; it was written to " + path.toStdString(),
+                    MessageButtons::Ok, MessageIcon::Information);
     return true;
 }
 
 void GraphWindow::savePicture() {
-    const QString path = AskPictureFileName(this, QString::fromStdString(ws_.Options.DataPath), "Graph");
+    const QString path =
+        AskPictureFileName(this, ws_.messenger(), QString::fromStdString(ws_.Options.DataPath), "Graph");
     if (path.isEmpty()) return;
     QString error;
     const auto paint = [this](QPainter& painter, const QRectF& target) {

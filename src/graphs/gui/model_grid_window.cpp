@@ -1,16 +1,15 @@
 #include "graphs/gui/model_grid_window.h"
 
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
-#include <QScreen>
 #include <QScrollBar>
 #include <QTableView>
 
 #include "analysis/workspace.h"
+#include "base/gui/input_helpers.h"
 #include "base/messages.h"
 #include "graphs/gui/model_grid_table_model.h"
 
@@ -102,11 +101,10 @@ ModelGridWindow::ModelGridWindow(Workspace& ws, QWidget* parent) : QWidget(paren
     // High enough for every row at the start font size, the controls below.
     const int rowsHeight = ModelGridRowCount * grid_->verticalHeader()->defaultSectionSize() +
                            2 * grid_->frameWidth() + grid_->horizontalScrollBar()->sizeHint().height() + 2;
-    // Never wider or higher than the screen, where the controls would be out of reach.
-    QSize size(900, GridTop + rowsHeight + Pixels(700));
-    if (const QScreen* screen = parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen())
-        size = size.boundedTo(screen->availableGeometry().size() * 0.95);
-    resize(size);
+    // Never wider or higher than the screen, where the controls would be out
+    // of reach, and placed wholly on it rather than wherever the window
+    // manager puts a window over its owner.
+    ResizeWithinScreen(this, 900, GridTop + rowsHeight + Pixels(700));
 }
 
 ModelGridWindow::~ModelGridWindow() = default;
@@ -160,6 +158,10 @@ void ModelGridWindow::markCriticalEdge() {
 }
 
 void ModelGridWindow::setZoom(int fontSize) {
+    // What the user was looking at stays in view: the same column at the
+    // left edge, and the critical edge when it was shown.
+    const int left = leftMostVisibleColumn();
+    const bool edgeInView = edgeColumnInViewport();
     fontSize_ = fontSize;
     if (zoom_->value() != fontSize) zoom_->setValue(fontSize);
     zoomValue_->setText(QString::number(fontSize));
@@ -167,7 +169,19 @@ void ModelGridWindow::setZoom(int fontSize) {
     font.setPointSize(fontSize);
     grid_->setFont(font);
     applyColumnWidths();
+    // The scroll ranges for the new sizes now rather than at the view's next
+    // layout, so that the scrolling below lands where meant.
+    grid_->doItemsLayout();
+    grid_->horizontalScrollBar()->setValue(left);  // one step per column
+    if (edgeInView)
+        grid_->scrollTo(model_->index(markerRows_.First, edgeColumn_), QAbstractItemView::EnsureVisible);
     placeLabels();
+}
+
+bool ModelGridWindow::edgeColumnInViewport() const {
+    if (edgeColumn_ < 0 || edgeColumn_ >= range_.columnCount()) return false;
+    const int x = grid_->columnViewportPosition(edgeColumn_);
+    return x >= 0 && x + grid_->columnWidth(edgeColumn_) <= grid_->viewport()->width();
 }
 
 void ModelGridWindow::applyColumnWidths() {

@@ -46,6 +46,7 @@ private:
     void applyColumnWidths();
     void placeLabels();
     int leftMostVisibleColumn() const;
+    bool edgeColumnInViewport() const;
 
     Workspace& ws_;
     GridElementRange range_;

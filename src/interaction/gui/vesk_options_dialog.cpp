@@ -173,6 +173,9 @@ VeskOptionsDialog::VeskOptionsDialog(ProjectSession& session, QWidget* parent)
     rangeLayout->setColumnStretch(2, 1);
     graphsLayout->addWidget(plotFrame);
     graphsLayout->addWidget(exportFrame);
+    // The graph export writes its workbook itself and asks nothing first:
+    // the setting is kept in the file but has nothing left to choose.
+    exportFrame->hide();
     graphsLayout->addWidget(rangeFrame);
     graphsLayout->addStretch();
     tabs_->addTab(graphs, QStringLiteral("Graphs"));

@@ -25,7 +25,25 @@ constexpr double KpaPerPsi = 6894.757293 / 1000;
 // them with the drawing instead of taking points at the device's resolution.
 constexpr int TextPixels = 12;
 constexpr int LabelPixels = TextPixels * 3 / 2;  // the labels are 1.5 times the text
-constexpr int MinimumLabelPixels = 8;
+constexpr double LeaderGap = 4;                  // between a label outside and what it names
+
+QFont LabelFont(int pixels) {
+    QFont label("Arial");
+    label.setStyleHint(QFont::SansSerif);
+    label.setPixelSize(pixels);
+    return label;
+}
+
+// A box of `size` centred on `centre`.
+QRectF Centred(QPointF centre, QSizeF size) {
+    return QRectF(centre.x() - size.width() / 2, centre.y() - size.height() / 2, size.width(), size.height());
+}
+
+bool Inside(const QPolygonF& shape, const QRectF& box) {
+    for (const QPointF& corner : {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()})
+        if (!shape.containsPoint(corner, Qt::OddEvenFill)) return false;
+    return true;
+}
 
 // Single values (the pillar corners, the run's results) print at single
 // precision, as the program's number patterns do.
@@ -191,7 +209,7 @@ void KavoPlotPainter::paint(QPainter& painter, const QRectF& area) const {
     if (sketchStyle_) paintEntryNumbers(painter, toArea);
     if (plotContent_) {
         paintDimensions(painter, toArea);
-        paintLabels(painter, toArea);
+        paintLabels(painter, area);
         // The caption at the drawing's top-left corner, wrapped to its width.
         painter.setFont(text);
         const QPointF corner = toArea.map(QPointF(10, drawingBounds().bottom()));
@@ -254,27 +272,84 @@ void KavoPlotPainter::paintDimensions(QPainter& painter, const QTransform& toAre
     }
 }
 
-void KavoPlotPainter::paintLabels(QPainter& painter, const QTransform& toArea) const {
+QVector<KavoPlotLabel> KavoPlotPainter::labelPlacements(const QRectF& area) const {
+    QVector<KavoPlotLabel> labels;
+    const QTransform toArea = layoutToArea(area);
+    const QVector<QPolygonF> outlines = pillarOutlines();
+    // A layout with a pillar of no extent has no row to label.
+    if (!plotContent_ ||
+        outlines.size() != static_cast<qsizetype>(KavoLayoutGeometry::Rows) * layout_.Columns)
+        return labels;
+    // Row by row, column by column, as pillarOutlines lists them.
+    auto outline = [&](int row, int column) {
+        const qsizetype at = static_cast<qsizetype>(row - 1) * layout_.Columns + column - 1;
+        return at < outlines.size() ? toArea.map(outlines[at]) : QPolygonF();
+    };
+    double systemTop = area.bottom();  // the top edge of the pillar system, on the area
+    for (const QPolygonF& o : outlines) systemTop = std::min(systemTop, toArea.map(o).boundingRect().top());
+    std::vector<int> outsideColumns;
     for (int i = 1; i <= layout_.Columns; ++i) {
-        const KavoPillarOutline& pillar = layout_.Pillars[4][static_cast<size_t>(i)];
-        const Column c = column(i);
-        const double x = pillar.Left + 0.15 * (pillar.Right - pillar.Left);
-        // Mid-height of the (possibly sheared) pillar where the label starts.
-        const double bottom = layout_.MarginY + 3 * c.pitch + entryWidth_ + (x - layout_.MarginX) * c.rise;
-        const QPointF start = toArea.map(QPointF(x, bottom + (c.pitch - entryWidth_) / 2));
-        // A label wider than its pillar and most of the entry beside it
-        // would run into the next column: it is set smaller to fit.
         const QString text = pillarLabel(i);
-        const double room = toArea.map(QPointF(pillar.Right + 0.8 * entryWidth_, 0)).x() - start.x();
-        QFont label("Arial");
-        label.setStyleHint(QFont::SansSerif);
-        label.setPixelSize(LabelPixels);
-        const double wide = QFontMetricsF(label).horizontalAdvance(text);
-        if (wide > room && room > 0)
-            label.setPixelSize(std::max(MinimumLabelPixels, static_cast<int>(LabelPixels * room / wide)));
-        painter.setFont(label);
-        const QFontMetricsF metrics(label);
-        painter.drawText(QPointF(start.x(), start.y() + (metrics.ascent() - metrics.descent()) / 2), text);
+        const QPolygonF pillar = outline(4, i);
+        if (text.isEmpty() || pillar.size() < 4) continue;
+        const QPointF centre = (pillar[0] + pillar[1] + pillar[2] + pillar[3]) / 4;
+        // The largest readable size at which the label lies inside its pillar.
+        KavoPlotLabel label{i, text, {}, 0, {}};
+        for (int pixels = LabelPixels; pixels >= MinimumLabelPixels && label.PixelSize == 0; --pixels) {
+            const QFontMetricsF metrics(LabelFont(pixels));
+            const QRectF box = Centred(centre, QSizeF(metrics.horizontalAdvance(text) + 2, metrics.height()));
+            if (Inside(pillar, box)) label = {i, text, box, pixels, {}};
+        }
+        if (label.PixelSize == 0) outsideColumns.push_back(i);
+        labels.append(label);
+    }
+    if (outsideColumns.empty()) return labels;
+
+    // The others above the pillar system over their columns, one line higher
+    // where a label would touch one already there, each with a leader down
+    // to its column: at the largest readable size at which they all stay in
+    // the area.
+    for (int pixels = LabelPixels; pixels >= MinimumLabelPixels; --pixels) {
+        const QFontMetricsF metrics(LabelFont(pixels));
+        std::vector<QRectF> placed;
+        bool fits = true;
+        for (KavoPlotLabel& label : labels) {
+            if (std::find(outsideColumns.begin(), outsideColumns.end(), label.Column) == outsideColumns.end())
+                continue;
+            const QRectF top = outline(KavoLayoutGeometry::Rows, label.Column).boundingRect();
+            QRectF box = Centred(QPointF(top.center().x(), 0),
+                                 QSizeF(metrics.horizontalAdvance(label.Text) + 2, metrics.height()));
+            box.moveLeft(
+                std::clamp(box.left(), area.left(), std::max(area.left(), area.right() - box.width())));
+            box.moveBottom(systemTop - 2 * LeaderGap);
+            while (std::any_of(placed.begin(), placed.end(), [&](const QRectF& other) {
+                return other.adjusted(-LeaderGap, -1, LeaderGap, 1).intersects(box);
+            }))
+                box.translate(0, -box.height() - 1);
+            placed.push_back(box);
+            fits = fits && area.contains(box);
+            label.Box = box;
+            label.PixelSize = pixels;
+            label.Leader =
+                QLineF(QPointF(box.center().x(), box.bottom()), QPointF(top.center().x(), top.top()));
+        }
+        if (fits) break;
+    }
+    return labels;
+}
+
+void KavoPlotPainter::paintLabels(QPainter& painter, const QRectF& area) const {
+    const QPen line = painter.pen();
+    for (const KavoPlotLabel& label : labelPlacements(area)) {
+        painter.setFont(LabelFont(label.PixelSize));
+        painter.setPen(line);
+        if (!label.Leader.isNull()) {
+            QPen leader(Qt::black, 0.8);
+            painter.setPen(leader);
+            painter.drawLine(label.Leader);
+            painter.setPen(line);
+        }
+        painter.drawText(label.Box, Qt::AlignCenter, label.Text);
     }
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <QLineF>
 #include <QPolygonF>
 #include <QRectF>
 #include <QString>
@@ -16,6 +17,17 @@ namespace vesk {
 struct KavoModelState;
 struct KavoParams;
 struct Settings;
+
+// One pillar label of the plot as drawn: inside its pillar, or above the
+// pillar system with a leader down to its column when it cannot be read
+// inside.
+struct KavoPlotLabel {
+    int Column = 0;
+    QString Text;
+    QRectF Box;  // in the target area's coordinates
+    int PixelSize = 0;
+    QLineF Leader;  // null for a label inside its pillar
+};
 
 // What the plot shows in the pillars of row 4 and names in its caption.
 enum class KavoPlotMode {
@@ -69,6 +81,12 @@ public:
     QString pillarLabel(int column) const;
     QString caption() const;
 
+    // The smallest label size that still reads on the screen and in a saved
+    // picture; a label that needs less goes outside its pillar.
+    static constexpr int MinimumLabelPixels = 10;
+    // Where the row-4 labels go in `area`.
+    QVector<KavoPlotLabel> labelPlacements(const QRectF& area) const;
+
     // Draws into `area` of the painter's current (logical) coordinates.
     void paint(QPainter& painter, const QRectF& area) const;
 
@@ -77,7 +95,7 @@ private:
     Column column(int i) const;
     QRectF drawingBounds() const;  // layout units, y upwards (bottom() is the top)
     void paintDimensions(QPainter& painter, const QTransform& toArea) const;
-    void paintLabels(QPainter& painter, const QTransform& toArea) const;
+    void paintLabels(QPainter& painter, const QRectF& area) const;
     void paintEntryNumbers(QPainter& painter, const QTransform& toArea) const;
 
     KavoLayoutGeometry layout_;

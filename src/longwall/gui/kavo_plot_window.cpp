@@ -181,8 +181,8 @@ bool KavoPlotWindow::printOn(QPrinter& printer) const {
 }
 
 void KavoPlotWindow::savePicture() {
-    const QString path =
-        AskPictureFileName(this, QString::fromStdString(ws_.Paths.UserDataFolder), "KavoPlot");
+    const QString path = AskPictureFileName(this, ws_.messenger(),
+                                            QString::fromStdString(ws_.Paths.UserDataFolder), "KavoPlot");
     if (path.isEmpty()) return;
     QString error;
     const PicturePainter paint = [this](QPainter& p, const QRectF& area) { paintPlot(p, area); };

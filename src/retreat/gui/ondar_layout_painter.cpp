@@ -233,33 +233,43 @@ void OndarLayoutPainter::paint(QPainter& painter, const QRectF& target) const {
     if (!labels_.isEmpty()) {
         // One size for the labels of the pillar columns and one for the
         // leave rows: the largest at which the longest fits its pillar (a
-        // white patch may reach a little into the entries); none when that
-        // would be unreadable.
+        // white patch may reach a little into the entries). A narrow leave
+        // row turns its labels along the pillars when they are longer there;
+        // no label goes below a readable size, even where it then reaches
+        // past its pillar on its patch.
         const auto count = std::min<qsizetype>(labels_.size(), static_cast<qsizetype>(layout_.Labels.size()));
-        std::array<double, 2> fit{base, base};  // columns, leave rows
+        struct Fit {
+            double across = 0, along = 0;
+        };
+        std::array<Fit, 2> fit{Fit{base, base}, Fit{base, base}};  // columns, leave rows
         for (qsizetype k = 0; k < count; ++k) {
             const OndarLayoutLabel& label = layout_.Labels[static_cast<size_t>(k)];
-            const double room = (label.Across + 0.3 * layout_.EntryWidth) * map.k;
-            double& size = fit[label.LeaveRow != 0 ? 1 : 0];
-            if (!labels_[k].isEmpty())
-                size = std::min(size, base * (room - 4) / text.horizontalAdvance(labels_[k]));
+            if (labels_[k].isEmpty()) continue;
+            Fit& f = fit[label.LeaveRow != 0 ? 1 : 0];
+            const double advance = text.horizontalAdvance(labels_[k]);
+            f.across =
+                std::min(f.across, base * ((label.Across + 0.3 * layout_.EntryWidth) * map.k - 4) / advance);
+            f.along = std::min({f.along, base * (label.Along * map.k - 4) / advance,
+                                base * (label.Across * map.k) / text.height()});
         }
-        // A screen of twice the pixels still shows somewhat smaller text.
-        const double smallest =
-            painter.device() != nullptr && painter.device()->devicePixelRatioF() >= 2 ? 5 : 6;
         for (qsizetype k = 0; k < count; ++k) {
             const OndarLayoutLabel& label = layout_.Labels[static_cast<size_t>(k)];
-            const double size = fit[label.LeaveRow != 0 ? 1 : 0];
-            if (labels_[k].isEmpty() || size < smallest) continue;
-            const QFont labelFont = ArialFont(std::floor(size));
+            if (labels_[k].isEmpty()) continue;
+            const Fit& f = fit[label.LeaveRow != 0 ? 1 : 0];
+            const bool turned = label.LeaveRow != 0 && f.across < MinimumLabelPixels && f.along > f.across;
+            const double size = std::max(MinimumLabelPixels, std::floor(turned ? f.along : f.across));
+            const QFont labelFont = ArialFont(size);
             const QFontMetricsF metrics(labelFont);
+            painter.save();
             painter.setFont(labelFont);
-            const QPointF at = map(label.Anchor);
+            painter.translate(map(label.Anchor));
+            if (turned) painter.rotate(-90);
             const double w = metrics.horizontalAdvance(labels_[k]) + 4;
-            const QRectF patch(at.x() - w / 2, at.y() - metrics.height() / 2, w, metrics.height());
+            const QRectF patch(-w / 2, -metrics.height() / 2, w, metrics.height());
             painter.fillRect(patch, Qt::white);
             painter.setPen(Qt::black);
             painter.drawText(patch, Qt::AlignCenter, labels_[k]);
+            painter.restore();
         }
     }
 

@@ -23,6 +23,10 @@ struct Settings;
 // of `target`, so every device draws it at its own resolution.
 class OndarLayoutPainter {
 public:
+    // The smallest pillar label, in the picture's logical pixels, that can
+    // still be read on the screen and in a saved picture.
+    static constexpr double MinimumLabelPixels = 9;
+
     OndarLayoutPainter() = default;
     // `labels` holds one text per label of the layout ("" draws none).
     OndarLayoutPainter(OndarLayoutGeometry layout, QString title, QStringList labels);

@@ -211,8 +211,8 @@ bool OndarPlotWindow::savePicture(const QString& path, QString& error) const {
 }
 
 void OndarPlotWindow::askAndSavePicture() {
-    const QString path =
-        AskPictureFileName(this, QString::fromStdString(ws_.Paths.UserDataFolder), "OndarLayout");
+    const QString path = AskPictureFileName(this, ws_.messenger(),
+                                            QString::fromStdString(ws_.Paths.UserDataFolder), "OndarLayout");
     if (path.isEmpty()) return;
     QString error;
     if (!savePicture(path, error)) {

@@ -8,6 +8,7 @@
 #include <QFileSystemModel>
 #include <QFontDatabase>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -272,7 +273,11 @@ bool TextBrowserDialog::startExternalViewer(const QString& path) {
 }
 
 void TextBrowserDialog::applyBrowseFont() {
+    // The source files are laid out in columns: a font of even width keeps
+    // them, so a proportional family from the settings gives way to the
+    // desktop's fixed-pitch one, in the chosen size and style.
     QFont font(QString::fromStdString(options_.BrowseFontName));
+    if (!QFontInfo(font).fixedPitch()) font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     if (options_.BrowseFontSize > 0) font.setPointSize(options_.BrowseFontSize);
     font.setBold(options_.BrowseFontBold != 0);
     font.setItalic(options_.BrowseFontItalic != 0);
@@ -281,7 +286,8 @@ void TextBrowserDialog::applyBrowseFont() {
 
 void TextBrowserDialog::chooseFont() {
     bool chosen = false;
-    const QFont font = QFontDialog::getFont(&chosen, view_->font(), this, "Set Font");
+    const QFont font =
+        QFontDialog::getFont(&chosen, view_->font(), this, "Set Font", QFontDialog::MonospacedFonts);
     if (!chosen) return;
     if (!QFontDatabase::hasFamily(font.family())) {
         ShowMessage(msg_, "Invalid font selection", MessageButtons::Ok, MessageIcon::Error, "Error");

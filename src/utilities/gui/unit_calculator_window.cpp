@@ -78,8 +78,14 @@ QWidget* UnitCalculatorWindow::buildPage(int tab) {
     fromLayout->addStretch();
     p.units[0]->setChecked(true);
 
+    p.problem = new QLabel(page);
+    p.problem->setObjectName(QString("Problem%1").arg(tab));
+    p.problem->setWordWrap(true);
+    p.problem->setStyleSheet("color: #b00000");
+    p.problem->hide();
     auto* inputRow = new QFormLayout;
     inputRow->addRow("Value", p.input);
+    inputRow->addRow(p.problem);
     auto* grid = new QGridLayout(page);
     grid->addLayout(inputRow, 0, 0, 1, 2);
     grid->addWidget(from, 1, 0);
@@ -98,10 +104,16 @@ QWidget* UnitCalculatorWindow::buildPage(int tab) {
 void UnitCalculatorWindow::recompute(int tab) {
     const Page& p = pages_[tab];
     const int unit = std::max(p.unitGroup->checkedId(), 0);
+    const std::string text = p.input->text().toStdString();
+    // Text that is not a number converts to nothing rather than to 0.
+    const std::string problem = CalculatorInputProblem(text);
+    p.problem->setText(QString::fromStdString(problem));
+    p.problem->setVisible(!problem.empty());
     const std::vector<std::string> values =
-        CalculatorResults(static_cast<size_t>(tab), static_cast<size_t>(unit), p.input->text().toStdString());
+        CalculatorResults(static_cast<size_t>(tab), static_cast<size_t>(unit), text);
     for (int i = 0; i < p.results.size() && i < static_cast<int>(values.size()); ++i) {
-        p.results[i]->setText(QString::fromStdString(values[static_cast<size_t>(i)]));
+        p.results[i]->setText(problem.empty() ? QString::fromStdString(values[static_cast<size_t>(i)])
+                                              : QString());
         p.results[i]->setCursorPosition(0);
     }
 }

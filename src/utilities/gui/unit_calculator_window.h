@@ -3,6 +3,7 @@
 #include <QVector>
 
 class QButtonGroup;
+class QLabel;
 class QLineEdit;
 class QRadioButton;
 class QTabWidget;
@@ -15,7 +16,8 @@ struct ProjectSession;
 // pressure/stress, pressure/stress gradient), each with an input box, the
 // input unit as option buttons and a read-only result box per unit. Every
 // edit of the input and every change of its unit converts at once; text that
-// is not a number reads as 0. Modal; the length tab is in front.
+// is not a number leaves the results empty and says so under the box. Modal;
+// the length tab is in front.
 class UnitCalculatorWindow : public QDialog {
     Q_OBJECT
 public:
@@ -26,10 +28,12 @@ public:
     QLineEdit* inputBox(int tab) const { return pages_[tab].input; }
     QRadioButton* unitButton(int tab, int unit) const { return pages_[tab].units[unit]; }
     QLineEdit* resultBox(int tab, int unit) const { return pages_[tab].results[unit]; }
+    QLabel* problemLabel(int tab) const { return pages_[tab].problem; }
 
 private:
     struct Page {
         QLineEdit* input = nullptr;
+        QLabel* problem = nullptr;  // why the input does not convert
         QButtonGroup* unitGroup = nullptr;
         QVector<QRadioButton*> units;
         QVector<QLineEdit*> results;

@@ -30,6 +30,12 @@ int main(int argc, char** argv) {
                          : what == "dialog" && args.size() > 3 ? args[3].toDouble()
                                                                : 0;
     if (angle > 0) ws.OndarInput.CrosscutAngle = angle;
+    // --row-c: leave row C beside the first side gob, under a retreat loading.
+    if (args.contains("--row-c")) {
+        ws.OndarInput.LeaveRowC = 1;
+        if (ws.OndarInput.RowCPillarWidth <= 0) ws.OndarInput.RowCPillarWidth = 20;
+        ws.OndarInput.LoadingCondition = std::max<int16_t>(ws.OndarInput.LoadingCondition, 2);
+    }
     if (what == "plot" && args.size() > 5) ws.Options.OndarPlotGobExtLoose = args[5] == "1" ? 0 : 1;
 
     if (what == "dialog") {

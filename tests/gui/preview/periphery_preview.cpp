@@ -9,9 +9,9 @@
 
 #include "app/about_dialog.h"
 #include "app/disclaimer_dialog.h"
+#include "app/update_reminder_dialog.h"
 #include "base/gui/help_window.h"
 #include "base/gui/toolbar_icons.h"
-#include "app/update_reminder_dialog.h"
 
 namespace {
 
