@@ -10,6 +10,8 @@
 #     PREFIX/share/icons/hicolor/...              program and file type icons
 #     PREFIX/share/man/man1/vesk.1.gz, vesk-cli.1.gz, veskjirn.1.gz
 #     PREFIX/share/doc/vesk/copyright, changelog.gz
+#     PREFIX/lib/python3/dist-packages/vesk.*.so  the Python module (the Python's own
+#                                                 package folder below the prefix)
 #   cpack -G DEB (in BUILD)                     builds vesk_VERSION_ARCH.deb
 # Installed programs and the library are stripped (VESK_INSTALL_STRIP).
 include(GNUInstallDirs)
@@ -48,6 +50,15 @@ install(FILES ${VESK_EXAMPLES} DESTINATION ${VESK_EXAMPLES_INSTALL_DIR})
 # The manual, where the help window looks beside the installed program.
 if(TARGET vesk)
   install(DIRECTORY ${PROJECT_SOURCE_DIR}/doc/manual/ DESTINATION ${CMAKE_INSTALL_DATADIR}/vesk/help)
+endif()
+
+# The Python module goes to the interpreter's package folder below the
+# prefix (Debian's Python: lib/python3/dist-packages) and finds the solver
+# library through its RUNPATH.
+if(TARGET vesk_python)
+  file(RELATIVE_PATH _vesk_python_to_solver /${VESK_PYTHON_INSTALL_DIR} /${VESK_SOLVER_INSTALL_DIR})
+  set_target_properties(vesk_python PROPERTIES INSTALL_RPATH "$ORIGIN/${_vesk_python_to_solver}")
+  install(TARGETS vesk_python LIBRARY DESTINATION ${VESK_PYTHON_INSTALL_DIR})
 endif()
 
 set(_vesk_packaging ${PROJECT_SOURCE_DIR}/packaging)
@@ -133,6 +144,18 @@ if(VESK_DPKG_SHLIBDEPS)
 else()
   set(CPACK_DEBIAN_PACKAGE_DEPENDS
       "libc6, libstdc++6, libgcc-s1, libxlsxwriter4, libqt6core6, libqt6gui6, libqt6widgets6, libqt6charts6, libqt6printsupport6")
+endif()
+# The Python module is built for one Python version.
+if(TARGET vesk_python)
+  math(EXPR _vesk_python_next "${Python3_VERSION_MINOR} + 1")
+  set(_vesk_python_depends
+      "python3 (>= ${Python3_VERSION_MAJOR}.${Python3_VERSION_MINOR}), python3 (<< ${Python3_VERSION_MAJOR}.${_vesk_python_next})")
+  if(CPACK_DEBIAN_PACKAGE_DEPENDS)
+    string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", ${_vesk_python_depends}")
+  else()
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS "${_vesk_python_depends}")
+  endif()
+  string(APPEND CPACK_PACKAGE_DESCRIPTION "\nThe Python module vesk runs the same core from scripts.")
 endif()
 # The file association runs these; the program works without them.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "shared-mime-info, desktop-file-utils, xdg-utils")

@@ -5,11 +5,11 @@
 # installed and would start apt-get on every run.
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-charts-dev libqt6svg6 qt6-svg-dev libgl1-mesa-dev
-          nlohmann-json3-dev libxlsxwriter-dev)
+          nlohmann-json3-dev libxlsxwriter-dev pybind11-dev python3-dev)
 programs_only=0
 [ "${1:-}" = "--programs" ] && programs_only=1
 if [ "$programs_only" = 0 ]; then
-  packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb x11-apps imagemagick poppler-utils locales dpkg-dev lintian)
+  packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb x11-apps imagemagick poppler-utils locales dpkg-dev lintian python3-pytest)
 fi
 missing=()
 for p in "${packages[@]}"; do

@@ -36,7 +36,7 @@ public:
     Workspace ws{ui};
 
 private:
-    std::string scratchError_;
+    std::string scratchError_;  // made before the folder, which sets it
     ScratchFolder scratch_;
     std::string programFolder_;
 };

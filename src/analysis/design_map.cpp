@@ -61,6 +61,12 @@ int DesignMap::count(MapCellStatus status) const {
     return n;
 }
 
+std::string DesignMap::firstMessage(MapCellStatus status) const {
+    for (const DesignMapCell& c : cells_)
+        if (c.Status == status) return c.Message;
+    return "";
+}
+
 void DesignMap::run(int workers, const CellSink& onCell) {
     if (!axisError_.empty() || cells_.empty() || started_.exchange(true)) return;
     if (workers <= 0) workers = DefaultWorkers();

@@ -78,6 +78,8 @@ public:
 
     // Cells that ended with `status`.
     int count(MapCellStatus status) const;
+    // The message of the first cell (row by row) that ended with `status`.
+    std::string firstMessage(MapCellStatus status) const;
 
     // One worker per core of the machine (at least 1).
     static int DefaultWorkers();

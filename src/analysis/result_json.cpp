@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "analysis/design_map.h"
 #include "analysis/workspace.h"
 #include "base/text_format.h"
 
@@ -78,6 +79,47 @@ CalcJson GraphResultJson(int kind, const std::vector<PlottedSeries>& series) {
     }
     out["Series"] = list;
     return out;
+}
+
+namespace {
+
+CalcJson AxisJson(const DesignMap& map, const MapAxis& axis, const std::vector<double>& values) {
+    CalcJson list = CalcJson::array();
+    for (double v : values) list.push_back(MapAxisDecimal(map.project(), axis.Input, v));
+    return CalcJson{{"name", std::string(MapInputName(axis.Input))}, {"values", list}};
+}
+
+CalcJson CellJson(const DesignMap& map, const DesignMapCell& c) {
+    CalcJson out = CalcJson::object();
+    out["x"] = MapAxisDecimal(map.project(), map.xAxis().Input, c.X);
+    out["y"] = MapAxisDecimal(map.project(), map.yAxis().Input, c.Y);
+    out["status"] = c.StatusText();
+    if (!c.ok()) return out;
+    const InteractionResults& r = c.Interaction;
+    out["Verdict"] = VerdictKeys(r, c.ActiveMiningMode);
+    if (c.ActiveMiningMode == 1) {
+        out["OndarSFMS"] = JsonArray(c.OndarSFMS, 2);
+        out["SuggestedSFRet"] = JsonValue(r.SuggestedSFRet);
+        out["MinOndarSFMS"] = JsonValue(r.MinOndarSFMS);
+    } else {
+        out["KavoSFMS"] = JsonArray(c.KavoSFMS, 5);
+        out["SuggestedSFTailgate"] = JsonValue(r.SuggestedSFTailgate);
+    }
+    out["CriticalInterburdenDev"] = JsonArray(r.CriticalInterburdenDev, 2);
+    out["CriticalInterburdenRet"] = JsonArray(r.CriticalInterburdenRet, 2);
+    out["AllowableStressDev"] = JsonArray(r.AllowableStressDev, 2);
+    out["AllowableStressRet"] = JsonArray(r.AllowableStressRet, 2);
+    return out;
+}
+
+}  // namespace
+
+CalcJson DesignMapJson(const DesignMap& map) {
+    CalcJson cells = CalcJson::array();
+    for (const DesignMapCell& c : map.cells()) cells.push_back(CellJson(map, c));
+    return CalcJson{{"x", AxisJson(map, map.xAxis(), map.xValues())},
+                    {"y", AxisJson(map, map.yAxis(), map.yValues())},
+                    {"cells", cells}};
 }
 
 std::string JsonText(const CalcJson& json) {

@@ -14,11 +14,11 @@
 namespace vesk {
 
 struct Workspace;
+class DesignMap;
 
 using CalcJson = nlohmann::ordered_json;
 
-// A Single result as the double nearest its shortest decimal text, so that
-// 1.3f reads 1.3 and not 1.2999999523; not-a-number and infinities are null.
+// A Single result as ShortestDecimal; not-a-number and infinities are null.
 CalcJson JsonValue(float value);
 CalcJson JsonValue(double value);
 
@@ -51,6 +51,10 @@ void AddRetreatKeys(const Workspace& ws, CalcJson& out);
 
 // A design graph: its kind and each plotted curve's legend name and points.
 CalcJson GraphResultJson(int kind, const std::vector<PlottedSeries>& series);
+
+// A design map: its two axes (input name and values, as a saved project
+// keeps them) and each cell's status and results, row by row.
+CalcJson DesignMapJson(const DesignMap& map);
 
 // The text every front end prints: two-space indents, bytes that are not
 // UTF-8 replaced.

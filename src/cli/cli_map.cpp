@@ -52,43 +52,6 @@ bool ParseAxis(const std::string& text, MapAxis& axis, std::string& error) {
     return true;
 }
 
-CalcJson AxisJson(const DesignMap& map, const MapAxis& axis, const std::vector<double>& values) {
-    CalcJson list = CalcJson::array();
-    for (double v : values) list.push_back(MapAxisDecimal(map.project(), axis.Input, v));
-    return CalcJson{{"name", std::string(MapInputName(axis.Input))}, {"values", list}};
-}
-
-CalcJson CellJson(const DesignMap& map, const DesignMapCell& c) {
-    CalcJson out = CalcJson::object();
-    out["x"] = MapAxisDecimal(map.project(), map.xAxis().Input, c.X);
-    out["y"] = MapAxisDecimal(map.project(), map.yAxis().Input, c.Y);
-    out["status"] = c.StatusText();
-    if (!c.ok()) return out;
-    const InteractionResults& r = c.Interaction;
-    out["Verdict"] = VerdictKeys(r, c.ActiveMiningMode);
-    if (c.ActiveMiningMode == 1) {
-        out["OndarSFMS"] = JsonArray(c.OndarSFMS, 2);
-        out["SuggestedSFRet"] = JsonValue(r.SuggestedSFRet);
-        out["MinOndarSFMS"] = JsonValue(r.MinOndarSFMS);
-    } else {
-        out["KavoSFMS"] = JsonArray(c.KavoSFMS, 5);
-        out["SuggestedSFTailgate"] = JsonValue(r.SuggestedSFTailgate);
-    }
-    out["CriticalInterburdenDev"] = JsonArray(r.CriticalInterburdenDev, 2);
-    out["CriticalInterburdenRet"] = JsonArray(r.CriticalInterburdenRet, 2);
-    out["AllowableStressDev"] = JsonArray(r.AllowableStressDev, 2);
-    out["AllowableStressRet"] = JsonArray(r.AllowableStressRet, 2);
-    return out;
-}
-
-CalcJson MapJson(const DesignMap& map) {
-    CalcJson cells = CalcJson::array();
-    for (const DesignMapCell& c : map.cells()) cells.push_back(CellJson(map, c));
-    return CalcJson{{"x", AxisJson(map, map.xAxis(), map.xValues())},
-                    {"y", AxisJson(map, map.yAxis(), map.yValues())},
-                    {"cells", cells}};
-}
-
 // Tab-separated, one line per cell (no output option given).
 void PrintTable(const ExportTable& table, std::ostream& out) {
     for (size_t i = 0; i < table.Columns.size(); ++i) out << (i ? "\t" : "") << table.Columns[i];
@@ -102,13 +65,6 @@ void PrintTable(const ExportTable& table, std::ostream& out) {
         }
         out << '\n';
     }
-}
-
-// The first message of the cells that ended with `status`.
-std::string FirstMessage(const DesignMap& map, MapCellStatus status) {
-    for (const DesignMapCell& c : map.cells())
-        if (c.Status == status) return c.Message;
-    return "";
 }
 
 }  // namespace
@@ -167,14 +123,14 @@ int RunMap(const std::vector<std::string>& args, std::ostream& out, std::ostream
 
     if (map.count(MapCellStatus::Refused) == total) {
         err << "vesk-cli map: the input checks refuse every cell: "
-            << FirstMessage(map, MapCellStatus::Refused) << '\n';
+            << map.firstMessage(MapCellStatus::Refused) << '\n';
         return 2;
     }
     const int ok = map.count(MapCellStatus::Ok);
     if (ok > 0 && ok < total) err << "vesk-cli map: " << total - ok << " of " << total << " cells failed\n";
 
     if (output.json) {
-        out << JsonText(MapJson(map)) << '\n';
+        out << JsonText(DesignMapJson(map)) << '\n';
     } else if (!output.csv.empty() || !output.xlsx.empty()) {
         const ExportTable table = DesignMapTable(map);
         const bool written = !output.csv.empty() ? ExportTableCsv(table, output.csv, error)
@@ -187,7 +143,7 @@ int RunMap(const std::vector<std::string>& args, std::ostream& out, std::ostream
         PrintTable(DesignMapTable(map), out);
     }
     if (ok == 0) {
-        err << "vesk-cli map: every cell failed: " << FirstMessage(map, MapCellStatus::Failed) << '\n';
+        err << "vesk-cli map: every cell failed: " << map.firstMessage(MapCellStatus::Failed) << '\n';
         return 1;
     }
     return 0;

@@ -252,6 +252,9 @@ TEST(Installation, DebianPackageHoldsTheProgramAndNamesItsRuntimeLibraries) {
     for (const std::string& example : ExampleNames())
         expected.push_back("./usr/share/vesk/examples/" + example);
     for (const std::string& file : expected) EXPECT_NE(contents.find(file + "\n"), std::string::npos) << file;
+#ifdef VESK_PYTHON_DIR
+    EXPECT_NE(contents.find("./usr/" VESK_PYTHON_DIR "/vesk.cpython-"), std::string::npos);
+#endif
     EXPECT_EQ(contents.find("/include/"), std::string::npos);  // nothing for developers
     EXPECT_EQ(contents.find(".a\n"), std::string::npos);
 
@@ -266,6 +269,10 @@ TEST(Installation, DebianPackageHoldsTheProgramAndNamesItsRuntimeLibraries) {
         EXPECT_EQ(depends.find(qt) != std::string::npos, static_cast<bool>(VESK_GUI_BUILT))
             << qt << " in a package " << (VESK_GUI_BUILT ? "with" : "without") << " the program: " << depends;
     }
+#ifdef VESK_PYTHON_DIR
+    // The Python module is built for one Python version.
+    EXPECT_NE(depends.find("python3 (>= "), std::string::npos) << depends;
+#endif
     for (const char* buildOnly : {"-dev", "libgtest", "libqt6test", "libbenchmark", "cmake"})
         EXPECT_EQ(depends.find(buildOnly), std::string::npos) << buildOnly << " in: " << depends;
     EXPECT_EQ(DpkgDeb(dir, {"--field", package.string(), "Package"}), "vesk\n");

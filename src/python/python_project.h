@@ -1,0 +1,69 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <stdexcept>
+#include <string>
+
+#include "analysis/batch_session.h"
+#include "analysis/map_axis.h"
+
+namespace vesk::python {
+
+// A project file that cannot be read or written; the message is the batch
+// program's.
+struct ProjectFailure : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// A calculation or graph that did not complete; the message is the batch
+// program's.
+struct CalculationFailure : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// One open project of the Python module: its own records, settings and
+// private scratch folder for the solver files, so that projects in different
+// threads never touch each other's data. The methods are not for two threads
+// at once on one project: the bindings hold `mutex` around each call.
+class PythonProject {
+public:
+    // Opens `path` as the batch program does; throws ProjectFailure. The
+    // solver library is looked for beside `moduleFolder` first, then through
+    // the module's run path.
+    PythonProject(const std::string& path, const std::string& moduleFolder);
+
+    // One full calculation: the results as `vesk-cli calc --json` prints them.
+    // Messages of a completed run go to `warnings`.
+    std::string calcJson(std::string& warnings);
+
+    // The input echo report (report page 0) of the stored records.
+    std::string echo();
+
+    // Design graph `kind` (0..7) as `vesk-cli graph --json` prints it.
+    std::string graphJson(int kind, std::string& warnings);
+
+    // The design map over axes `x` and `y` with `jobs` workers (0: one per
+    // core) as `vesk-cli map --json` prints it. Throws std::invalid_argument
+    // when the axes cannot be mapped or the input checks refuse every cell,
+    // CalculationFailure when every cell failed; a count of failed cells goes
+    // to `warnings`.
+    std::string mapJson(const MapAxis& x, const MapAxis& y, int jobs, std::string& warnings);
+
+    // Writes the project to `path`, which becomes its file name.
+    void save(const std::string& path);
+
+    // Converts the stored records to `target` (0 English, 1 Metric) as the
+    // project conversion does; nothing happens when the project is in that
+    // system already.
+    void convert(int16_t target);
+
+    ProjectSession& session() { return batch_->ws; }
+
+    std::mutex mutex;
+
+private:
+    std::unique_ptr<BatchSession> batch_;
+};
+
+}  // namespace vesk::python

@@ -1,0 +1,224 @@
+"""The Python module against the batch program on the same files."""
+import csv
+import json
+import os
+import subprocess
+import sys
+import threading
+from pathlib import Path
+
+import pytest
+
+import vesk
+
+SOURCE = Path(os.environ["VESK_SOURCE_DIR"])
+CLI = os.environ["VESK_CLI"]
+EXAMPLES = SOURCE / "examples"
+DATA = SOURCE / "tests" / "data"
+
+
+def project(name):
+    folder = DATA if (DATA / name).exists() else EXAMPLES
+    return str((folder / name).resolve())
+
+
+def cli(*args):
+    run = subprocess.run([CLI, *args], capture_output=True, check=False)
+    return run.returncode, run.stdout.decode(errors="replace"), run.stderr.decode(errors="replace")
+
+
+def cli_json(*args):
+    code, out, err = cli(*args)
+    assert code == 0, err
+    return json.loads(out)
+
+
+def calc_as_batch_program(p):
+    """calc() as `calc --json` prints it: the results, or the error's message."""
+    try:
+        return p.calc()
+    except vesk.CalculationError as error:
+        return {"Error": str(error)}
+
+
+# Every bundled example and test project, each with one or two design graph
+# kinds so that every kind runs for both methods.
+CASES = [
+    ("Longwall_Gob_Over.VSK", [0, 4]),
+    ("Longwall_Gob_Over_Metric.VSK", [2]),
+    ("Longwall_Remnant_Under.VSK", [6, 3]),
+    ("RoomPillar_Development_Remnant_Over.VSK", [1]),
+    ("RoomPillar_Retreat1_Gob_Over.VSK", [2, 5]),
+    ("RoomPillar_Retreat2_Remnant_Under.VSK", [7]),
+    ("RoomPillar_Retreat3_Gob_Under.VSK", [0]),
+    ("metric_both_methods.VSK", [3]),
+    ("retreat_metric_mains.VSK", [4]),
+    ("vesk_100_metric.VSK", [6]),
+]
+
+
+@pytest.mark.parametrize("name,kinds", CASES)
+def test_results_equal_the_batch_program(name, kinds):
+    path = project(name)
+    p = vesk.open(path)
+    batch = json.loads(cli("calc", path, "--json")[1])
+    assert calc_as_batch_program(p) == batch
+    assert p.echo() == cli("echo", path)[1]
+    for kind in kinds:
+        code, out, err = cli("graph", path, "--kind", str(kind), "--json")
+        if code == 0:
+            assert p.graph(kind) == json.loads(out)
+        else:
+            with pytest.raises(vesk.CalculationError) as failed:
+                p.graph(kind)
+            assert "vesk-cli graph: " + str(failed.value) + "\n" == err
+    # A second run of the same project gives the same results.
+    assert calc_as_batch_program(p) == batch
+
+
+# (file, x axis, y axis, workers)
+MAPS = [
+    ("Longwall_Gob_Over.VSK", ("interburden", 40, 120, 3), ("depth", 500, 900, 3), 2),
+    ("RoomPillar_Retreat1_Gob_Over.VSK", ("entry-centers", 60, 80, 2), ("cmrr", 40, 70, 2), None),
+]
+
+
+@pytest.mark.parametrize("name,x,y,jobs", MAPS)
+def test_design_map_equals_the_batch_program(name, x, y, jobs):
+    path = project(name)
+    axis = lambda a: "{}={}:{}:{}".format(*a)
+    assert vesk.open(path).map(x=x, y=y, jobs=jobs) == cli_json("map", path, "--x", axis(x), "--y", axis(y), "--json")
+    # Axes the map cannot take raise the batch program's message.
+    bad = (x[0], x[1], x[2], 0)
+    code, _, err = cli("map", path, "--x", axis(bad), "--y", axis(y), "--json")
+    assert code == 2
+    with pytest.raises(ValueError) as refused:
+        vesk.open(path).map(x=bad, y=y)
+    assert "vesk-cli map: " + str(refused.value) == err.splitlines()[0]
+
+
+# (file, record, field, value, how the field reads back)
+CHANGES = [
+    ("Longwall_Gob_Over.VSK", "kavo", "DepthOfCover", 905.3, 905.3),
+    ("Longwall_Gob_Over_Metric.VSK", "kavo", "EntryCenters", [24.3, 30.1], (24.3, 30.1)),
+    ("Longwall_Remnant_Under.VSK", "vesk", "InterburdenThickness", 45, 45.0),
+    ("RoomPillar_Retreat1_Gob_Over.VSK", "ondar", "DepthOfCover", 812.123456789, 812.123456789),
+    ("RoomPillar_Retreat2_Remnant_Under.VSK", "ondar", "LoadingCondition", 1, 1),
+]
+
+
+@pytest.mark.parametrize("name,record,field,value,reads", CHANGES)
+def test_changed_input_equals_the_batch_program_on_the_saved_file(tmp_path, name, record, field, value, reads):
+    p = vesk.open(project(name))
+    before = p.calc()
+    setattr(getattr(p, record), field, value)
+    assert getattr(getattr(p, record), field) == reads
+    saved = str(tmp_path / name)
+    p.save(saved)
+    after = p.calc()
+    assert after == cli_json("calc", saved, "--json")
+    assert after["Pages"][1:] != before["Pages"][1:]
+    assert vesk.open(saved).echo() == p.echo()
+
+
+# (file, record, field, value, the dialog's message)
+REFUSALS = [
+    ("Longwall_Gob_Over.VSK", "kavo", "EntryHeight", 0, "Invalid entry height"),
+    ("Longwall_Gob_Over.VSK", "kavo", "AbutmentAngle", 95,
+     "Abutment Angle (deg): Value '95' is outside input range\r\nValid range is: 0-90"),
+    # The fault lies in another box: half the panel is no longer wider than an entry.
+    ("Longwall_Gob_Over.VSK", "kavo", "PanelWidth", 30,
+     "Invalid entry width. Should be less that 1/2 of panel width"),
+    ("Longwall_Gob_Over.VSK", "kavo", "EntryCenters", [100, 10], "Entry spacing should be more than Entry Width"),
+    ("Longwall_Gob_Over.VSK", "vesk", "ActiveSeamCMRR", 20, "Invalid CMRR. CMRR should be between 20 and 100"),
+    ("Longwall_Gob_Over.VSK", "vesk", "ActiveMiningMode", 2, "ActiveMiningMode must be a whole number from 0 to 1"),
+    ("RoomPillar_Retreat1_Gob_Over.VSK", "ondar", "CrosscutAngle", 20,
+     "Value '20' is outside input range\r\nValid range is: 30-90"),
+    ("RoomPillar_Retreat1_Gob_Over.VSK", "ondar", "EntryWidth", float("nan"), "Invalid entry width"),
+]
+
+
+@pytest.mark.parametrize("name,record,field,value,message", REFUSALS)
+def test_refused_value_raises_the_dialog_message_and_is_not_stored(name, record, field, value, message):
+    p = vesk.open(project(name))
+    params = getattr(p, record)
+    kept = params.to_dict()
+    with pytest.raises(ValueError) as refused:
+        setattr(params, field, value)
+    assert str(refused.value) == message
+    assert params.to_dict() == kept
+
+
+def test_bad_file_raises_the_batch_program_message(tmp_path):
+    wrong_tag = tmp_path / "wrong_tag.VSK"
+    wrong_tag.write_bytes(Path(project("Longwall_Gob_Over.VSK")).read_bytes().replace(b"Vesk_103", b"VESK_103", 1))
+    short = tmp_path / "short.VSK"
+    short.write_bytes(b"\r\n".join(Path(project("Longwall_Gob_Over.VSK")).read_bytes().split(b"\r\n")[:12]))
+    for bad in (wrong_tag, short, tmp_path / "missing.VSK"):
+        code, _, err = cli("calc", str(bad))
+        assert code == 1
+        with pytest.raises(vesk.ProjectError) as failed:
+            vesk.open(str(bad))
+        assert "vesk-cli calc: " + str(failed.value) + "\n" == err
+
+
+@pytest.mark.parametrize("name", ["Longwall_Gob_Over.VSK", "metric_both_methods.VSK"])
+def test_converted_and_saved_file_equals_the_batch_conversion(tmp_path, name):
+    p = vesk.open(project(name))
+    to = "english" if p.units == "metric" else "metric"
+    p.convert(to)
+    assert p.units == to
+    p.save(str(tmp_path / "module.VSK"))
+    cli("convert", project(name), "--to", to, "-o", str(tmp_path / "batch.VSK"))
+    assert (tmp_path / "module.VSK").read_bytes() == (tmp_path / "batch.VSK").read_bytes()
+
+
+def test_four_threads_calculate_four_projects_as_one_after_another():
+    names = ["Longwall_Gob_Over.VSK", "RoomPillar_Retreat1_Gob_Over.VSK",
+             "Longwall_Gob_Over_Metric.VSK", "RoomPillar_Retreat2_Remnant_Under.VSK"]
+    projects = [vesk.open(project(n)) for n in names]
+    one_after_another = [p.calc() for p in projects]
+    at_once = [None] * len(projects)
+    start = threading.Barrier(len(projects))
+
+    def run(i):
+        start.wait()
+        at_once[i] = projects[i].calc()
+
+    threads = [threading.Thread(target=run, args=(i,)) for i in range(len(projects))]
+    for t in threads:
+        t.start()
+    for t in threads:
+        t.join()
+    assert at_once == one_after_another
+
+
+def test_depth_study_example_reports_each_depth(tmp_path):
+    results = tmp_path / "results.csv"
+    path = project("Longwall_Gob_Over.VSK")
+    subprocess.run([sys.executable, str(EXAMPLES / "python" / "depth_study.py"), path,
+                    str(EXAMPLES / "python" / "depths.csv"), str(results)], check=True)
+    with open(results, newline="") as f:
+        rows = {float(row["DepthOfCover"]): row for row in csv.DictReader(f)}
+    # The file's own depth gives the file's own results; a depth of 0 the dialog's refusal.
+    batch = cli_json("calc", path, "--json")
+    assert [float(rows[750][f"KavoSFMS{i}"]) for i in range(1, 6)] == batch["KavoSFMS"]
+    assert rows[750]["Tailgate"] == batch["Verdict"]["Tailgate"]
+    assert rows[0]["Note"] == "Invalid depth of cover"
+    assert len(rows) == 7
+
+
+def test_installed_module_finds_its_solver_library_from_a_moved_prefix(tmp_path):
+    prefix = tmp_path / "prefix"
+    subprocess.run([os.environ["VESK_CMAKE"], "--install", os.environ["VESK_BINARY_DIR"], "--prefix", str(prefix)],
+                   check=True, capture_output=True)
+    moved = tmp_path / "moved"
+    prefix.rename(moved)
+    env = {k: v for k, v in os.environ.items() if k not in ("PYTHONPATH", "LD_LIBRARY_PATH")}
+    env["PYTHONPATH"] = str(moved / os.environ["VESK_PYTHON_INSTALL_DIR"])
+    path = str(moved / "share/vesk/examples/Longwall_Gob_Over.VSK")
+    script = "import json, sys, vesk; print(vesk.__file__); print(json.dumps(vesk.open(sys.argv[1]).calc()))"
+    run = subprocess.run([sys.executable, "-c", script, path], env=env, capture_output=True, text=True, check=True)
+    module, results = run.stdout.splitlines()
+    assert module.startswith(str(moved))
+    assert json.loads(results) == cli_json("calc", path, "--json")
