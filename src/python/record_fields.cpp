@@ -20,7 +20,7 @@ namespace {
 using Address = std::function<void*(void* record)>;
 
 struct Field {
-    FieldSpec Spec;
+    FieldInfo Info;
     Address At;
 };
 
@@ -137,10 +137,10 @@ const std::vector<Field>& FieldsOf(RecordKind kind) {
     return OndarFields();
 }
 
-const Field& FieldNamed(RecordKind kind, const FieldSpec& spec) {
+const Field& FieldNamed(RecordKind kind, const FieldInfo& info) {
     for (const Field& f : FieldsOf(kind))
-        if (std::string_view(f.Spec.Name) == spec.Name) return f;
-    return FieldsOf(kind).front();  // every spec comes from the same table
+        if (std::string_view(f.Info.Name) == info.Name) return f;
+    return FieldsOf(kind).front();  // every field description comes from the same table
 }
 
 // The first fault of a record's dialog check: the field it points at (by
@@ -272,13 +272,13 @@ template <typename Record>
 std::optional<std::string> Assign(Record& record, RecordKind kind, const Field& field,
                                   const FieldValue& value) {
     void* at = field.At(&record);
-    const std::string name = field.Spec.Name;
-    switch (field.Spec.Type) {
+    const std::string name = field.Info.Name;
+    switch (field.Info.Type) {
         case FieldType::Integer: {
             const auto* number = std::get_if<int64_t>(&value);
-            if (number == nullptr || *number < field.Spec.Min || *number > field.Spec.Max)
-                return name + " must be a whole number from " + std::to_string(field.Spec.Min) + " to " +
-                       std::to_string(field.Spec.Max);
+            if (number == nullptr || *number < field.Info.Min || *number > field.Info.Max)
+                return name + " must be a whole number from " + std::to_string(field.Info.Min) + " to " +
+                       std::to_string(field.Info.Max);
             auto& target = *static_cast<int16_t*>(at);
             const int16_t before = target;
             target = static_cast<int16_t>(*number);
@@ -303,7 +303,7 @@ std::optional<std::string> Assign(Record& record, RecordKind kind, const Field& 
                 number = static_cast<double>(*whole);
             else
                 return name + " takes a number";
-            if (field.Spec.Type == FieldType::Single)
+            if (field.Info.Type == FieldType::Single)
                 *static_cast<float*>(at) = static_cast<float>(number);
             else
                 *static_cast<double*>(at) = number;
@@ -312,12 +312,12 @@ std::optional<std::string> Assign(Record& record, RecordKind kind, const Field& 
         case FieldType::SingleArray:
         case FieldType::DoubleArray: {
             const auto* list = std::get_if<std::vector<double>>(&value);
-            const size_t capacity = field.Spec.Type == FieldType::SingleArray ? 6 : 10;
+            const size_t capacity = field.Info.Type == FieldType::SingleArray ? 6 : 10;
             const size_t used = UsedElements(&record, kind, capacity);
             if (list == nullptr || list->size() != used)
                 return name + " takes NumberOfEntries - 1 = " + std::to_string(used) + " numbers";
             for (size_t i = 0; i < used; ++i) {
-                if (field.Spec.Type == FieldType::SingleArray)
+                if (field.Info.Type == FieldType::SingleArray)
                     static_cast<float*>(at)[i + 1] = static_cast<float>((*list)[i]);
                 else
                     static_cast<double*>(at)[i + 1] = (*list)[i];
@@ -332,7 +332,7 @@ template <typename Record>
 std::optional<std::string> TryWrite(ProjectDocument& doc, Record& stored, RecordKind kind, const Field& field,
                                     const FieldValue& value) {
     if constexpr (std::is_same_v<Record, OndarParams>) {
-        const std::string name = field.Spec.Name;
+        const std::string name = field.Info.Name;
         if ((name == "AMZBreadth" && stored.AMZAuto == 1) ||
             (name == "ArchFactor" && stored.ArchFactorAuto == 1))
             return name + " is set automatically; set " +
@@ -341,9 +341,9 @@ std::optional<std::string> TryWrite(ProjectDocument& doc, Record& stored, Record
     Record candidate = stored;
     if (auto misfit = Assign(candidate, kind, field, value)) return misfit;
     if constexpr (std::is_same_v<Record, OndarParams>)
-        FillOndarAutomaticValues(candidate, field.Spec.Name, doc.Header.UnitSystem);
+        FillOndarAutomaticValues(candidate, field.Info.Name, doc.Header.UnitSystem);
     if (const std::optional<Fault> after = FaultOf(doc, kind, &candidate)) {
-        if (after->Field == field.Spec.Name || FaultOf(doc, kind, &stored) != after) return after->Message;
+        if (after->Field == field.Info.Name || FaultOf(doc, kind, &stored) != after) return after->Message;
     }
     stored = candidate;
     doc.State.ProjectSaved = 0;
@@ -353,21 +353,21 @@ std::optional<std::string> TryWrite(ProjectDocument& doc, Record& stored, Record
 
 }  // namespace
 
-const std::vector<FieldSpec>& RecordFields(RecordKind kind) {
-    static const auto specs = [] {
-        std::array<std::vector<FieldSpec>, 3> all;
+const std::vector<FieldInfo>& RecordFields(RecordKind kind) {
+    static const auto fields = [] {
+        std::array<std::vector<FieldInfo>, 3> all;
         for (RecordKind k : {RecordKind::Vesk, RecordKind::Kavo, RecordKind::Ondar})
-            for (const Field& f : FieldsOf(k)) all[static_cast<size_t>(k)].push_back(f.Spec);
+            for (const Field& f : FieldsOf(k)) all[static_cast<size_t>(k)].push_back(f.Info);
         return all;
     }();
-    return specs[static_cast<size_t>(kind)];
+    return fields[static_cast<size_t>(kind)];
 }
 
-FieldValue ReadField(const ProjectDocument& doc, RecordKind kind, const FieldSpec& spec) {
-    const Field& field = FieldNamed(kind, spec);
+FieldValue ReadField(const ProjectDocument& doc, RecordKind kind, const FieldInfo& info) {
+    const Field& field = FieldNamed(kind, info);
     void* record = RecordOf(const_cast<ProjectDocument&>(doc), kind);
     const void* at = field.At(record);
-    switch (spec.Type) {
+    switch (info.Type) {
         case FieldType::Integer: return static_cast<int64_t>(*static_cast<const int16_t*>(at));
         // A Single reads as the double nearest its shortest decimal text, as the
         // results do, so that 1.3 reads back as 1.3.
@@ -375,7 +375,7 @@ FieldValue ReadField(const ProjectDocument& doc, RecordKind kind, const FieldSpe
         case FieldType::Double: return *static_cast<const double*>(at);
         case FieldType::SingleArray:
         case FieldType::DoubleArray: {
-            const bool single = spec.Type == FieldType::SingleArray;
+            const bool single = info.Type == FieldType::SingleArray;
             std::vector<double> values;
             const size_t used = UsedElements(record, kind, single ? 6 : 10);
             for (size_t i = 1; i <= used; ++i)
@@ -387,9 +387,9 @@ FieldValue ReadField(const ProjectDocument& doc, RecordKind kind, const FieldSpe
     return int64_t{0};
 }
 
-std::optional<std::string> WriteField(ProjectDocument& doc, RecordKind kind, const FieldSpec& spec,
+std::optional<std::string> WriteField(ProjectDocument& doc, RecordKind kind, const FieldInfo& info,
                                       const FieldValue& value) {
-    const Field& field = FieldNamed(kind, spec);
+    const Field& field = FieldNamed(kind, info);
     switch (kind) {
         case RecordKind::Vesk: return TryWrite(doc, doc.VeskInput, kind, field, value);
         case RecordKind::Kavo: return TryWrite(doc, doc.KavoInput, kind, field, value);

@@ -17,7 +17,7 @@ enum class RecordKind { Vesk, Kavo, Ondar };
 enum class FieldType { Integer, Single, Double, SingleArray, DoubleArray };
 
 // One field of a stored record under the program's own name.
-struct FieldSpec {
+struct FieldInfo {
     const char* Name;
     FieldType Type;
     const char* Doc;
@@ -27,13 +27,13 @@ struct FieldSpec {
 };
 
 // The fields of a record in its declared order.
-const std::vector<FieldSpec>& RecordFields(RecordKind kind);
+const std::vector<FieldInfo>& RecordFields(RecordKind kind);
 
 // A field's value: an integer, a real, or the used elements of an array
 // (1..NumberOfEntries-1).
 using FieldValue = std::variant<int64_t, double, std::vector<double>>;
 
-FieldValue ReadField(const ProjectDocument& doc, RecordKind kind, const FieldSpec& field);
+FieldValue ReadField(const ProjectDocument& doc, RecordKind kind, const FieldInfo& field);
 
 // Stores `value` into the stored copy of the record at the field's own
 // precision, as the record's input dialog would: the dialog's check runs on
@@ -43,7 +43,7 @@ FieldValue ReadField(const ProjectDocument& doc, RecordKind kind, const FieldSpe
 // record then takes the automatic values the dialog fills in (active mining
 // zone breadth from the depth, pressure arch factor). Returns the message of
 // a refusal, nothing when the value was stored.
-std::optional<std::string> WriteField(ProjectDocument& doc, RecordKind kind, const FieldSpec& field,
+std::optional<std::string> WriteField(ProjectDocument& doc, RecordKind kind, const FieldInfo& field,
                                       const FieldValue& value);
 
 }  // namespace vesk::python

@@ -59,7 +59,7 @@ struct RecordView {
     std::shared_ptr<PythonProject> Project;
 };
 
-double Number(const py::handle& value, const FieldSpec& field) {
+double Number(const py::handle& value, const FieldInfo& field) {
     if (py::isinstance<py::str>(value)) throw py::type_error(std::string(field.Name) + " takes a number");
     try {
         return py::cast<double>(value);
@@ -68,7 +68,7 @@ double Number(const py::handle& value, const FieldSpec& field) {
     }
 }
 
-FieldValue ToFieldValue(const py::handle& value, const FieldSpec& field) {
+FieldValue ToFieldValue(const py::handle& value, const FieldInfo& field) {
     if (field.Type == FieldType::SingleArray || field.Type == FieldType::DoubleArray) {
         if (py::isinstance<py::str>(value) || !py::isinstance<py::sequence>(value))
             throw py::type_error(std::string(field.Name) + " takes a sequence of numbers");
@@ -109,7 +109,7 @@ template <RecordKind Kind>
 void BindRecord(py::module_& m, const char* name, const char* doc) {
     using View = RecordView<Kind>;
     py::class_<View> cls(m, name, doc);
-    for (const FieldSpec& field : RecordFields(Kind)) {
+    for (const FieldInfo& field : RecordFields(Kind)) {
         const std::string help = std::string(field.Doc) + " (" + TypeWord(field.Type) + ")";
         cls.def_property(
             field.Name,
@@ -131,7 +131,7 @@ void BindRecord(py::module_& m, const char* name, const char* doc) {
         [](const View& view) {
             py::dict out;
             PythonProject& p = *view.Project;
-            for (const FieldSpec& field : RecordFields(Kind))
+            for (const FieldInfo& field : RecordFields(Kind))
                 out[field.Name] = ToPython(Locked(p, [&] { return ReadField(p.session(), Kind, field); }));
             return out;
         },
@@ -146,7 +146,7 @@ void BindRecord(py::module_& m, const char* name, const char* doc) {
     });
     cls.def("__dir__", [](const View&) {
         py::list names;
-        for (const FieldSpec& field : RecordFields(Kind)) names.append(field.Name);
+        for (const FieldInfo& field : RecordFields(Kind)) names.append(field.Name);
         names.append("to_dict");
         return names;
     });
