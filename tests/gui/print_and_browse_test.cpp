@@ -16,6 +16,8 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QVBoxLayout>
+#include <filesystem>
+#include <set>
 
 #include "analysis/gui/report_print_commands.h"
 #include "analysis/workspace.h"
@@ -92,6 +94,21 @@ TEST_F(PrintAndBrowseTest, TwoHundredLinesExportToPdfPagesEachWithItsHeader) {
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].prompt, "Error occurred: Permission denied (70)");
     EXPECT_EQ(ui.messages[0].buttons, MessageButtons::RetryCancel);
+
+    // A link as the target: the file it names gets the pages and the link
+    // stays; nothing else is left in the folder.
+    ui.messages.clear();
+    const std::string real = dir.file("real.pdf");
+    test::WriteTextFile(real, "old");
+    std::filesystem::create_symlink(real, dir.file("linked.pdf"));
+    ASSERT_EQ(printer.exportPdf("x\r\n", QString::fromStdString(dir.file("linked.pdf"))),
+              PrintOutcome::Printed);
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.file("linked.pdf")));
+    EXPECT_EQ(test::ReadTextFile(real).substr(0, 4), "%PDF");
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        names.insert(entry.path().filename().string());
+    EXPECT_EQ(names, (std::set<std::string>{"linked.pdf", "real.pdf", "report.pdf"}));
 }
 
 // The pages of both results windows: paging stops at either end, the copy

@@ -6,12 +6,13 @@
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <filesystem>
 
 #include "base/error_handler.h"
 #include "base/gui/painter_print_surface.h"
 #include "base/gui/save_file_dialog.h"
+#include "base/scratch_folder.h"
 #include "base/text_printer.h"
+#include "base/whole_file.h"
 
 namespace vesk {
 
@@ -51,29 +52,36 @@ PrintOutcome ReportPrinter::print(const std::string& text, QWidget* parent, bool
 }
 
 PrintOutcome ReportPrinter::exportPdf(const std::string& text, const QString& path) {
-    const QString temporary = path + ".tmp";
+    // The printer writes a PDF only to a file name: the pages are made in the
+    // program's private folder, where nobody can plant a link or guess the
+    // name, and saved from there like every other file (a whole new file or
+    // none, a link at the target keeps pointing to the file it names).
+    std::string why;
+    const ScratchFolder scratch = ProgramScratchFolder().Subfolder("pdf-", why);
+    if (!scratch.Valid()) {
+        HandleError(msg_, ErrorPermissionDenied, ErrorDescription(ErrorPermissionDenied));
+        return PrintOutcome::Failed;
+    }
+    const std::string made = scratch.File("report.pdf");
     QPrinter pdf(QPrinter::HighResolution);
     pdf.setOutputFormat(QPrinter::PdfFormat);
-    pdf.setOutputFileName(temporary);
+    pdf.setOutputFileName(QString::fromStdString(made));
     pdf.setPageLayout(printer_->pageLayout());
     pdf.setCreator(ProgramTitle);
     pdf.setDocName(QFileInfo(path).completeBaseName());
     const PrintOutcome outcome = PrintOn(pdf, text, msg_, ErrorPermissionDenied);
-    if (outcome != PrintOutcome::Printed) {
-        QFile::remove(temporary);
-        return outcome;
+    if (outcome != PrintOutcome::Printed) return outcome;
+    std::string bytes;
+    if (ReadRegularFile(made, bytes, std::size_t{1} << 30) != 0) {
+        HandleError(msg_, ErrorPermissionDenied, ErrorDescription(ErrorPermissionDenied));
+        return PrintOutcome::Failed;
     }
-    while (true) {
-        // rename() replaces an existing file in one step.
-        std::error_code error;
-        std::filesystem::rename(temporary.toStdString(), path.toStdString(), error);
-        if (!error) return PrintOutcome::Printed;
+    while (SaveWholeFile(path.toStdString(), bytes) != 0) {
         if (HandleError(msg_, ErrorPermissionDenied, ErrorDescription(ErrorPermissionDenied)) !=
-            ErrorAction::Retry) {
-            QFile::remove(temporary);
+            ErrorAction::Retry)
             return PrintOutcome::Failed;
-        }
     }
+    return PrintOutcome::Printed;
 }
 
 QString ReportPrinter::SuggestedPdfPath(const std::string& projectFileName, const std::string& dataFolder) {
