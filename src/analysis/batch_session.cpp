@@ -40,11 +40,7 @@ bool BatchSession::open(const std::string& file, std::string& error) {
 }
 
 std::string BatchSession::takeMessages() {
-    std::string text;
-    for (const MessageRequest& m : ui.messages) {
-        if (!text.empty()) text += '\n';
-        text += m.prompt;
-    }
+    std::string text = ui.messageText();
     ui.messages.clear();
     return text;
 }

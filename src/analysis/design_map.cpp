@@ -10,19 +10,6 @@
 
 namespace vesk {
 
-namespace {
-
-std::string JoinedMessages(const RecordingUserInterface& ui) {
-    std::string text;
-    for (const MessageRequest& m : ui.messages) {
-        if (!text.empty()) text += '\n';
-        text += m.prompt;
-    }
-    return text;
-}
-
-}  // namespace
-
 DesignMap::DesignMap(const Workspace& ws, const MapAxis& x, const MapAxis& y)
     : project_(ws), options_(ws.Options), paths_(ws.Paths), solver_(ws.Solver), x_(x), y_(y) {
     axisError_ = CheckMapAxes(x, y);
@@ -144,7 +131,7 @@ void DesignMap::calculate(DesignMapCell& cell, const std::string& scratch,
     }
     cell.ActiveMiningMode = ws.VeskWork.ActiveMiningMode;
     if (!cell.ok()) {
-        cell.Message = JoinedMessages(ui);
+        cell.Message = ui.messageText();
         if (cell.Message.empty()) cell.Message = "the calculation did not complete";
         return;
     }

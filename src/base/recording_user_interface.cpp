@@ -22,4 +22,13 @@ void RecordingUserInterface::appendProgress(std::string_view text) {
     progress.append(text);
 }
 
+std::string RecordingUserInterface::messageText() const {
+    std::string text;
+    for (const MessageRequest& m : messages) {
+        if (!text.empty()) text += '\n';
+        text += m.prompt;
+    }
+    return text;
+}
+
 }  // namespace vesk

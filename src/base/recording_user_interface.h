@@ -15,6 +15,9 @@ public:
     MessageAnswer showMessage(const MessageRequest& request) override;
     void appendProgress(std::string_view text) override;
 
+    // The recorded messages' texts, one per line.
+    std::string messageText() const;
+
     std::vector<MessageRequest> messages;
     std::string progress;
     std::deque<MessageAnswer> scriptedAnswers;  // consumed front first
