@@ -1,9 +1,12 @@
 #include "analysis/design_map.h"
 
 #include <exception>
+#include <optional>
+#include <utility>
 #include <thread>
 
 #include "analysis/calculation_driver.h"
+#include "analysis/project_inputs.h"
 #include "analysis/workspace.h"
 #include "base/recording_user_interface.h"
 #include "base/scratch_folder.h"
@@ -115,11 +118,25 @@ void DesignMap::calculate(DesignMapCell& cell, const std::string& scratch,
     ws.Paths.SystemTempFolder = scratch;
     ws.Options.iOptDir = 1;  // the solver files go to the worker's own folder
     ws.Solver = solver_;
-    SetMapInput(ws, x_.Input, cell.X);
-    SetMapInput(ws, y_.Input, cell.Y);
+    // The cell is the project as the input dialogs would leave it with the
+    // two values typed in: their checks, then the values they derive. Values
+    // a dialog refuses are set as they are for the calculation's own checks,
+    // whose message a saved project with them would give; where those pass,
+    // the dialog's message stands.
+    std::optional<InputRefusal> refusal = SetProjectInput(ws, x_.Input, cell.X);
+    if (!refusal) refusal = SetProjectInput(ws, y_.Input, cell.Y);
+    if (refusal) {
+        SetMapInput(ws, x_.Input, cell.X);
+        SetMapInput(ws, y_.Input, cell.Y);
+    }
     try {
         CaseOutcome outcome = CaseOutcome::Refused;
-        if (PrepareRun(ws)) outcome = SolveCaseOutcome(ws);
+        if (PrepareRun(ws)) {
+            if (refusal)
+                ShowMessage(ws.messenger(), refusal->Message);
+            else
+                outcome = SolveCaseOutcome(ws);
+        }
         cell.Status = outcome == CaseOutcome::Done      ? MapCellStatus::Ok
                       : outcome == CaseOutcome::Refused ? MapCellStatus::Refused
                                                         : MapCellStatus::Failed;

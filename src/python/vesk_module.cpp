@@ -10,11 +10,12 @@
 #include <string>
 
 #include "analysis/map_axis.h"
+#include "analysis/project_fields.h"
+#include "analysis/project_inputs.h"
 #include "base/text_format.h"
 #include "graphs/graph_kinds.h"
 #include "project/units.h"
 #include "python/python_project.h"
-#include "python/record_fields.h"
 #include "utilities/unit_calculator.h"
 
 namespace py = pybind11;
@@ -121,8 +122,8 @@ void BindRecord(py::module_& m, const char* name, const char* doc) {
                 const FieldValue converted = ToFieldValue(value, field);
                 PythonProject& p = *view.Project;
                 const auto refusal =
-                    Locked(p, [&] { return WriteField(p.session(), Kind, field, converted); });
-                if (refusal) throw py::value_error(*refusal);
+                    Locked(p, [&] { return SetProjectField(p.session(), Kind, field, converted); });
+                if (refusal) throw py::value_error(refusal->Message);
             },
             help.c_str());
     }

@@ -7,10 +7,12 @@
 
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "analysis/calculation_driver.h"
+#include "analysis/project_inputs.h"
 #include "analysis/workspace.h"
 #include "base/recording_user_interface.h"
 #include "base/text_format.h"
@@ -88,6 +90,43 @@ void ExpectSameCell(const DesignMapCell& a, const DesignMapCell& b, const std::s
     EXPECT_EQ(a.Interaction.SecondCaseVerdict, b.Interaction.SecondCaseVerdict);
 }
 
+// The cell against the project with its two values set as the input dialogs
+// set them (checks, then the values they derive), saved, opened and
+// calculated as Calculate does.
+void ExpectCellIsTheSavedProject(OpenedProject& source, MapInput x, MapInput y, const DesignMapCell& cell,
+                                 const std::string& where) {
+    SCOPED_TRACE(where);
+    test::TempDir saved;
+    ProjectDocument& doc = source.ws;
+    const ProjectDocument before = doc;
+    std::optional<InputRefusal> refusal = SetProjectInput(doc, x, cell.X);
+    if (!refusal) refusal = SetProjectInput(doc, y, cell.Y);
+    doc = before;
+    if (refusal) {
+        EXPECT_EQ(cell.Status, MapCellStatus::Refused);
+        EXPECT_FALSE(cell.Message.empty());
+        return;
+    }
+    ASSERT_FALSE(SetProjectInput(doc, x, cell.X));
+    ASSERT_FALSE(SetProjectInput(doc, y, cell.Y));
+    source.ws.Header.ProjectFileName = saved.file("cell.VSK");
+    ASSERT_TRUE(FileSave(source.ws));
+    doc = before;
+
+    OpenedProject reference(saved.file("cell.VSK"));
+    ASSERT_TRUE(reference.opened);
+    EXPECT_EQ(MapInputValue(reference.ws, x), cell.X);
+    EXPECT_EQ(MapInputValue(reference.ws, y), cell.Y);
+    const bool calculated = Calculate(reference.ws);
+    ASSERT_EQ(calculated, cell.ok()) << cell.Message;
+    if (calculated) {
+        ExpectSameResults(cell, reference.ws, where);
+    } else {
+        ASSERT_FALSE(reference.ui.messages.empty());
+        EXPECT_EQ(cell.Message, reference.ui.messages.front().prompt);
+    }
+}
+
 struct MapTestCase {
     const char* name;
     const char* example;
@@ -141,28 +180,43 @@ TEST(DesignMapTest, EveryCellIsTheCalculationOfTheProjectSavedWithItsValues) {
             const std::string where = "x " + FormatGeneral(cell.X) + ", y " + FormatGeneral(cell.Y);
             ExpectSameCell(cell, shared.cell(cell.XIndex, cell.YIndex), where);
 
-            // The project saved with the two values, opened and calculated
-            // as Calculate does.
-            test::TempDir saved;
-            ProjectDocument& doc = source.ws;
-            const ProjectDocument before = doc;
-            SetMapInput(doc, c.x.Input, cell.X);
-            SetMapInput(doc, c.y.Input, cell.Y);
-            source.ws.Header.ProjectFileName = saved.file("cell.VSK");
-            ASSERT_TRUE(FileSave(source.ws));
-            doc = before;
+            ExpectCellIsTheSavedProject(source, c.x.Input, c.y.Input, cell, where);
+        }
+    }
+}
 
-            OpenedProject reference(saved.file("cell.VSK"));
-            ASSERT_TRUE(reference.opened);
-            EXPECT_EQ(MapInputValue(reference.ws, c.x.Input), cell.X) << where;
-            EXPECT_EQ(MapInputValue(reference.ws, c.y.Input), cell.Y) << where;
-            const bool calculated = Calculate(reference.ws);
-            ASSERT_EQ(calculated, cell.ok()) << where << ": " << cell.Message;
-            if (calculated) {
-                ExpectSameResults(cell, reference.ws, where);
-            } else {
-                ASSERT_FALSE(reference.ui.messages.empty());
-                EXPECT_EQ(cell.Message, reference.ui.messages.front().prompt) << where;
+// Every input of a map on every bundled example (one of them metric, one
+// room-and-pillar example converted to metric): 2 x 2 cells around the
+// project's values, each equal to the project saved with them.
+TEST(DesignMapTest, EveryInputOfEveryExampleIsTheSavedProject) {
+    const char* examples[] = {"Longwall_Gob_Over.VSK",
+                              "Longwall_Gob_Over_Metric.VSK",
+                              "Longwall_Remnant_Under.VSK",
+                              "RoomPillar_Development_Remnant_Over.VSK",
+                              "RoomPillar_Retreat1_Gob_Over.VSK",
+                              "RoomPillar_Retreat2_Remnant_Under.VSK",
+                              "RoomPillar_Retreat3_Gob_Under.VSK"};
+    for (const char* example : examples) {
+        for (bool toMetric : {false, true}) {
+            if (toMetric && std::string(example) != "RoomPillar_Retreat3_Gob_Under.VSK") continue;
+            OpenedProject source(Example(example));
+            ASSERT_TRUE(source.opened);
+            if (toMetric) ASSERT_TRUE(ConvertProjectUnits(source.ws, Metric));
+            for (int i = 0; i < MapInputCount; ++i) {
+                const auto input = static_cast<MapInput>(i);
+                // Depth beside every other input, interburden beside depth.
+                const MapInput other = input == MapInput::Depth ? MapInput::Interburden : MapInput::Depth;
+                const double v = MapInputValue(source.ws, input);
+                const double w = MapInputValue(source.ws, other);
+                DesignMap map(source.ws, {input, v * 0.85, v * 1.1, 2}, {other, w * 0.9, w * 1.2, 2});
+                ASSERT_EQ(map.axisError(), "");
+                map.run(2);
+                for (const DesignMapCell& cell : map.cells()) {
+                    const std::string where = std::string(example) + (toMetric ? " metric " : " ") +
+                                              std::string(MapInputName(input)) + " " + FormatGeneral(cell.X) +
+                                              ", " + FormatGeneral(cell.Y);
+                    ExpectCellIsTheSavedProject(source, input, other, cell, where);
+                }
             }
         }
     }

@@ -104,10 +104,10 @@ TEST(CliMap, BadUsageExitsWithTwo) {
 
 TEST(CliMap, EveryCellFailingExitsWithOneAfterPrintingTheMap) {
     test::TempDir dir;
-    // Entry centres narrower than the entries give a model the solver cannot
-    // read (an extraction ratio above 1).
+    // Entry centres a tenth of a foot wider than the 18 ft entries pass the
+    // dialog's check but leave pillars the solver cannot converge on.
     const clitest::RunResult r =
-        clitest::RunCli(dir, {"map", Example("Longwall_Gob_Over.VSK"), "--x", "entry-centers=10:10:2", "--y",
+        clitest::RunCli(dir, {"map", Example("Longwall_Gob_Over.VSK"), "--x", "entry-centers=18.1:18.1:2", "--y",
                               "interburden=60:70:2", "--json"});
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_NE(r.err.find("every cell failed: Error in Solution Module"), std::string::npos) << r.err;

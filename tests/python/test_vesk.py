@@ -134,7 +134,19 @@ REFUSALS = [
     ("Longwall_Gob_Over.VSK", "vesk", "ActiveMiningMode", 2, "ActiveMiningMode must be a whole number from 0 to 1"),
     ("RoomPillar_Retreat1_Gob_Over.VSK", "ondar", "CrosscutAngle", 20,
      "Value '20' is outside input range\r\nValid range is: 30-90"),
-    ("RoomPillar_Retreat1_Gob_Over.VSK", "ondar", "EntryWidth", float("nan"), "Invalid entry width"),
+    ("RoomPillar_Retreat1_Gob_Over.VSK", "ondar", "EntryWidth", float("nan"), "EntryWidth takes a finite number"),
+    ("Longwall_Gob_Over.VSK", "vesk", "InterburdenThickness", float("inf"),
+     "InterburdenThickness takes a finite number"),
+    # The stress model's own ranges, as the geometry and room-and-pillar dialogs check them.
+    ("Longwall_Gob_Over.VSK", "vesk", "InterburdenThickness", 20000,
+     "Interburden Thickness: Value '20000' is outside the range the stress model can compute with\r\n"
+     "Valid range is: more than 0 to 5000 ft"),
+    ("Longwall_Gob_Over.VSK", "vesk", "SeamThickness", 0.1,
+     "Seam Thickness: Value '0.1' is outside the range the stress model can compute with\r\n"
+     "Valid range is: 0.3 to 30 ft"),
+    ("RoomPillar_Retreat1_Gob_Over.VSK", "ondar", "DepthOfCover", 6000,
+     "Depth of Cover: Value '6000' is outside the range the stress model can compute with\r\n"
+     "Valid range is: more than 0 to 5000 ft"),
 ]
 
 

@@ -1,7 +1,8 @@
-#include "python/record_fields.h"
+#include "analysis/project_fields.h"
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <functional>
 #include <map>
@@ -13,7 +14,7 @@
 #include "retreat/ondar_input_checks.h"
 #include "retreat/ondar_model.h"
 
-namespace vesk::python {
+namespace vesk {
 namespace {
 
 // Where a field lives in its record.
@@ -145,15 +146,10 @@ const Field& FieldNamed(RecordKind kind, const FieldInfo& info) {
 
 // The first fault of a record's dialog check: the field it points at (by
 // name), the pillar or centre for per-pillar fields, and the message.
-struct Fault {
-    std::string Field;
-    int Index = 0;
-    std::string Message;
-    bool operator==(const Fault&) const = default;
-};
 
-std::optional<Fault> VeskFault(const VeskParams& v) {
-    const GeometryCheckResult r = CheckGeometryInputs(v);
+
+std::optional<FieldFault> VeskFault(const ProjectDocument& doc, const VeskParams& v) {
+    const GeometryCheckResult r = CheckGeometryDialog(v, doc.Header.UnitSystem);
     static const std::map<GeometryField, const char*> names = {
         {GeometryField::Interburden, "InterburdenThickness"},
         {GeometryField::SeamThickness, "SeamThickness"},
@@ -164,10 +160,10 @@ std::optional<Fault> VeskFault(const VeskParams& v) {
         {GeometryField::GobWidth2, "GobWidth2"},
         {GeometryField::GobWidth, "GobWidth"}};
     if (r.field == GeometryField::None) return std::nullopt;
-    return Fault{names.at(r.field), 0, r.message};
+    return FieldFault{names.at(r.field), 0, r.message};
 }
 
-std::optional<Fault> KavoFault(const ProjectDocument& doc, const KavoParams& k) {
+std::optional<FieldFault> KavoFault(const ProjectDocument& doc, const KavoParams& k) {
     const KavoCheckFailure r =
         CheckKavoDialog(KavoDialogTextFrom(k), doc.Header.UnitSystem, doc.VeskInput, k.AdvancedGeometry);
     if (!r.failed()) return std::nullopt;
@@ -188,11 +184,12 @@ std::optional<Fault> KavoFault(const ProjectDocument& doc, const KavoParams& k) 
         {KavoField::EntryCenter, "EntryCenters"},
         {KavoField::PillarCrosscutSpacing, "PillarCrosscutSpacing"},
         {KavoField::PillarCrosscutAngle, "PillarCrosscutAngle"}};
-    return Fault{names.at(r.Field), r.Pillar, r.Message};
+    return FieldFault{names.at(r.Field), r.Pillar, r.Message};
 }
 
-std::optional<Fault> OndarFault(const ProjectDocument& doc, const OndarParams& o) {
-    const auto r = OndarCheckDialogValues(o, FormatGeneral(o.CrosscutAngle), doc.VeskInput);
+std::optional<FieldFault> OndarFault(const ProjectDocument& doc, const OndarParams& o) {
+    auto r = OndarCheckDialogValues(o, FormatGeneral(o.CrosscutAngle), doc.VeskInput);
+    if (!r) r = OndarCheckModelLimits(o, doc.Header.UnitSystem);
     if (!r) return std::nullopt;
     using F = OndarDialogField;
     static const std::map<F, const char*> names = {{F::EntryHeight, "EntryHeight"},
@@ -217,7 +214,7 @@ std::optional<Fault> OndarFault(const ProjectDocument& doc, const OndarParams& o
                                                    {F::SecondGobAbutmentAngle, "SecondGobAbutmentAngle"},
                                                    {F::SecondGobBarrierWidth, "SecondGobBarrierWidth"},
                                                    {F::EntryCenter, "EntryCenters"}};
-    return Fault{names.at(r->Field), r->CenterIndex, r->Message};
+    return FieldFault{names.at(r->Field), r->CenterIndex, r->Message};
 }
 
 // The automatic values the retreat dialog fills in while the user types: the
@@ -257,9 +254,9 @@ void* RecordOf(ProjectDocument& doc, RecordKind kind) {
     return &doc.OndarInput;
 }
 
-std::optional<Fault> FaultOf(const ProjectDocument& doc, RecordKind kind, const void* record) {
+std::optional<FieldFault> FaultOf(const ProjectDocument& doc, RecordKind kind, const void* record) {
     switch (kind) {
-        case RecordKind::Vesk: return VeskFault(*static_cast<const VeskParams*>(record));
+        case RecordKind::Vesk: return VeskFault(doc, *static_cast<const VeskParams*>(record));
         case RecordKind::Kavo: return KavoFault(doc, *static_cast<const KavoParams*>(record));
         case RecordKind::Ondar: break;
     }
@@ -303,6 +300,7 @@ std::optional<std::string> Assign(Record& record, RecordKind kind, const Field& 
                 number = static_cast<double>(*whole);
             else
                 return name + " takes a number";
+            if (!std::isfinite(number)) return name + " takes a finite number";
             if (field.Info.Type == FieldType::Single)
                 *static_cast<float*>(at) = static_cast<float>(number);
             else
@@ -316,6 +314,8 @@ std::optional<std::string> Assign(Record& record, RecordKind kind, const Field& 
             const size_t used = UsedElements(&record, kind, capacity);
             if (list == nullptr || list->size() != used)
                 return name + " takes NumberOfEntries - 1 = " + std::to_string(used) + " numbers";
+            for (double number : *list)
+                if (!std::isfinite(number)) return name + " takes finite numbers";
             for (size_t i = 0; i < used; ++i) {
                 if (field.Info.Type == FieldType::SingleArray)
                     static_cast<float*>(at)[i + 1] = static_cast<float>((*list)[i]);
@@ -329,21 +329,22 @@ std::optional<std::string> Assign(Record& record, RecordKind kind, const Field& 
 }
 
 template <typename Record>
-std::optional<std::string> TryWrite(ProjectDocument& doc, Record& stored, RecordKind kind, const Field& field,
+std::optional<FieldFault> TryWrite(ProjectDocument& doc, Record& stored, RecordKind kind, const Field& field,
                                     const FieldValue& value) {
     if constexpr (std::is_same_v<Record, OndarParams>) {
         const std::string name = field.Info.Name;
         if ((name == "AMZBreadth" && stored.AMZAuto == 1) ||
             (name == "ArchFactor" && stored.ArchFactorAuto == 1))
-            return name + " is set automatically; set " +
-                   (name == "AMZBreadth" ? "AMZAuto" : "ArchFactorAuto") + " to 0 first";
+            return FieldFault{name, 0,
+                              name + " is set automatically; set " +
+                                  (name == "AMZBreadth" ? "AMZAuto" : "ArchFactorAuto") + " to 0 first"};
     }
     Record candidate = stored;
-    if (auto misfit = Assign(candidate, kind, field, value)) return misfit;
+    if (auto misfit = Assign(candidate, kind, field, value)) return FieldFault{field.Info.Name, 0, *misfit};
     if constexpr (std::is_same_v<Record, OndarParams>)
         FillOndarAutomaticValues(candidate, field.Info.Name, doc.Header.UnitSystem);
-    if (const std::optional<Fault> after = FaultOf(doc, kind, &candidate)) {
-        if (after->Field == field.Info.Name || FaultOf(doc, kind, &stored) != after) return after->Message;
+    if (const std::optional<FieldFault> after = FaultOf(doc, kind, &candidate)) {
+        if (after->Field == field.Info.Name || FaultOf(doc, kind, &stored) != after) return after;
     }
     stored = candidate;
     doc.State.ProjectSaved = 0;
@@ -387,7 +388,7 @@ FieldValue ReadField(const ProjectDocument& doc, RecordKind kind, const FieldInf
     return int64_t{0};
 }
 
-std::optional<std::string> WriteField(ProjectDocument& doc, RecordKind kind, const FieldInfo& info,
+std::optional<FieldFault> WriteField(ProjectDocument& doc, RecordKind kind, const FieldInfo& info,
                                       const FieldValue& value) {
     const Field& field = FieldNamed(kind, info);
     switch (kind) {
@@ -398,4 +399,4 @@ std::optional<std::string> WriteField(ProjectDocument& doc, RecordKind kind, con
     return TryWrite(doc, doc.OndarInput, kind, field, value);
 }
 
-}  // namespace vesk::python
+}  // namespace vesk
