@@ -193,6 +193,42 @@ def test_four_threads_calculate_four_projects_as_one_after_another():
     assert at_once == one_after_another
 
 
+_FORKED = {}
+
+
+def _calc_at_depth(depth):
+    p = _FORKED["project"]
+    p.kavo.DepthOfCover = depth
+    r = p.calc()
+    return r["Verdict"], r["KavoSFMS"]
+
+
+def test_forked_workers_calculate_as_the_parent_and_leave_it_working():
+    """Workers forked from a process with an open project (multiprocessing's
+    fork start method) calculate in scratch folders of their own: the results
+    equal the sequential ones, and the workers' exits leave the parent's
+    folder alone."""
+    import multiprocessing
+
+    p = vesk.open(project("Longwall_Gob_Over.VSK"))
+    depths = [500, 600, 700, 800, 900, 1000, 1100, 1200]
+    sequential = []
+    for depth in depths:
+        p.kavo.DepthOfCover = depth
+        r = p.calc()
+        sequential.append((r["Verdict"], r["KavoSFMS"]))
+    _FORKED["project"] = p
+    try:
+        with multiprocessing.get_context("fork").Pool(4, maxtasksperchild=1) as pool:
+            forked = pool.map(_calc_at_depth, depths * 2, chunksize=1)
+    finally:
+        _FORKED.clear()
+    assert forked == sequential * 2
+    p.kavo.DepthOfCover = depths[-1]
+    assert (p.calc()["KavoSFMS"]) == sequential[-1][1]
+    assert p.map(x=("depth", 600, 700, 2), y=("interburden", 40, 60, 2), jobs=2)["cells"][0]["status"] == "ok"
+
+
 def test_depth_study_example_reports_each_depth(tmp_path):
     results = tmp_path / "results.csv"
     path = project("Longwall_Gob_Over.VSK")
