@@ -88,13 +88,14 @@ def test_design_map_equals_the_batch_program(name, x, y, jobs):
     path = project(name)
     axis = lambda a: "{}={}:{}:{}".format(*a)
     assert vesk.open(path).map(x=x, y=y, jobs=jobs) == cli_json("map", path, "--x", axis(x), "--y", axis(y), "--json")
-    # Axes the map cannot take raise the batch program's message.
-    bad = (x[0], x[1], x[2], 0)
-    code, _, err = cli("map", path, "--x", axis(bad), "--y", axis(y), "--json")
-    assert code == 2
-    with pytest.raises(ValueError) as refused:
-        vesk.open(path).map(x=bad, y=y)
-    assert "vesk-cli map: " + str(refused.value) == err.splitlines()[0]
+    # Axes the map cannot take (a count below 2; 10^8 cells, past the limit,
+    # refused before anything is allocated) raise the batch program's message.
+    for bad_x, bad_y in [((x[0], x[1], x[2], 0), y), ((x[0], x[1], x[2], 10000), (y[0], y[1], y[2], 10000))]:
+        code, _, err = cli("map", path, "--x", axis(bad_x), "--y", axis(bad_y), "--json")
+        assert code == 2
+        with pytest.raises(ValueError) as refused:
+            vesk.open(path).map(x=bad_x, y=bad_y)
+        assert "vesk-cli map: " + str(refused.value) == err.splitlines()[0]
 
 
 # (file, record, field, value, how the field reads back)
