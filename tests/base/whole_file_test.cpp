@@ -187,7 +187,9 @@ TEST(SaveWholeFile, FollowsALinkOnlyWhereTheKernelWould) {
         fs::create_symlink(victim, link);
         if (c.otherOwnsLink && ::lchown(link.c_str(), Other, Other) != 0)
             GTEST_SKIP() << "needs root to plant";
-        if (c.otherOwnsFolder) ASSERT_EQ(::chown(shared.c_str(), Other, Other), 0);
+        if (c.otherOwnsFolder) {
+            ASSERT_EQ(::chown(shared.c_str(), Other, Other), 0);
+        }
         std::string refused;
         const int result = SaveWholeFile(link, "new", LinkAtPath::WriteTarget, &refused);
         if (c.followed) {
