@@ -351,6 +351,9 @@ TEST(HostileFiles, MapWithMoreWorkersThanTheProcessLimitCompletes) {
         if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0 ||
             ::setrlimit(RLIMIT_NPROC, &processes) != 0)
             ::_exit(125);
+        // A build in a folder closed to others cannot run as nobody.
+        const std::string bin = fs::path(VESK_CLI_PATH).parent_path().string();
+        if (::access(VESK_CLI_PATH, X_OK) != 0 || ::access(bin.c_str(), R_OK | X_OK) != 0) ::_exit(125);
         ::setenv("TMPDIR", dir.path().c_str(), 1);
         ::unsetenv("XDG_RUNTIME_DIR");
         ::execl(VESK_CLI_PATH, VESK_CLI_PATH, "map", project.c_str(), "--x", "depth=600:700:3", "--y",
