@@ -1,7 +1,6 @@
 #include "analysis/design_map.h"
 
 #include <exception>
-#include <system_error>
 #include <thread>
 
 #include "analysis/calculation_driver.h"
