@@ -63,8 +63,13 @@ if [ "$target" = project_file ]; then
   cp -n "$root"/examples/*.VSK "$work/corpus/" 2>/dev/null || true
 fi
 
-# The solver target writes its model files under the scratch folder.
+# The solver target writes its model files under the scratch folder; its
+# temporary folders go to a folder of this run, removed however the run ends
+# (a finding aborts the fuzzer before its own cleanup).
 cd "$work/scratch"
+TMPDIR="$(mktemp -d "${TMPDIR:-/tmp}/vesk-fuzz-run-XXXXXX")"
+export TMPDIR
+trap 'rm -rf -- "$TMPDIR"' EXIT
 started="$work/scratch/.started"
 touch "$started"
 set +e

@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "input_reader.h"
 #include "model_echo.h"
@@ -15,15 +17,35 @@
 
 namespace {
 
-// One scratch folder per fuzzing process.
+// One scratch folder per fuzzing process, in $TMPDIR (else /tmp), removed
+// with its files when the process exits (the replay of the findings in the
+// test program runs it in every test run).
+class Scratch {
+public:
+    Scratch() {
+        const char* temp = std::getenv("TMPDIR");
+        std::string pattern =
+            std::string(temp != nullptr && temp[0] == '/' ? temp : "/tmp") + "/veskjirn-fuzz-XXXXXX";
+        if (mkdtemp(pattern.data()) == nullptr) std::abort();
+        folder_ = pattern;
+    }
+    ~Scratch() {
+        if (getpid() != owner_) return;  // a forked child's exit leaves it
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+    Scratch(const Scratch&) = delete;
+    Scratch& operator=(const Scratch&) = delete;
+    const std::string& folder() const { return folder_; }
+
+private:
+    std::string folder_;
+    pid_t owner_ = getpid();
+};
+
 const std::string& ScratchFolder() {
-    static const std::string folder = [] {
-        char pattern[] = "/tmp/veskjirn-fuzz-XXXXXX";
-        const char* made = mkdtemp(pattern);
-        if (made == nullptr) std::abort();
-        return std::string(made);
-    }();
-    return folder;
+    static const Scratch scratch;
+    return scratch.folder();
 }
 
 }  // namespace

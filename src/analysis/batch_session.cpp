@@ -21,7 +21,7 @@ bool BatchSession::open(const std::string& file, std::string& error) {
         error = "cannot create a scratch folder for the run: " + scratchError_;
         return false;
     }
-    ws.Paths = PrepareDataFolders(programFolder_, scratch_.Path(), scratch_.Path());
+    ws.Paths = ScratchPaths();
     StartUpSettings(ws);
     ws.Options.iOptDir = 1;  // solver files in the scratch folder
     FileNew(ws, true, true);
@@ -36,6 +36,21 @@ bool BatchSession::open(const std::string& file, std::string& error) {
         return false;
     }
     ui.messages.clear();
+    return true;
+}
+
+DataPaths BatchSession::ScratchPaths() const {
+    return PrepareDataFolders(programFolder_, scratch_.Path(), scratch_.Path());
+}
+
+bool BatchSession::keepOwnFolder(std::string& error) {
+    if (scratch_.MadeHere()) return true;
+    scratch_ = ScratchFolder::ForProgram(scratchError_);
+    if (!scratch_.Valid()) {
+        error = "cannot create a scratch folder for the run: " + scratchError_;
+        return false;
+    }
+    ws.Paths = ScratchPaths();
     return true;
 }
 

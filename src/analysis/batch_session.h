@@ -4,6 +4,7 @@
 #include "analysis/workspace.h"
 #include "base/recording_user_interface.h"
 #include "base/scratch_folder.h"
+#include "project/data_paths.h"
 
 namespace vesk {
 
@@ -11,7 +12,7 @@ namespace vesk {
 // module: a private scratch folder (user data, temporary and solver files;
 // a ScratchFolder of the running program, so only its owner can enter it,
 // removed with the session and, in a front end that handles the signals,
-// when SIGTERM or SIGINT ends the run), the settings of a first start, and the project opened as Open
+// when a signal ends the run), the settings of a first start, and the project opened as Open
 // does. Sessions share nothing, so different sessions may run in different
 // threads at once.
 class BatchSession {
@@ -26,6 +27,12 @@ public:
     // False with `error` set when the scratch folder or the file failed.
     bool open(const std::string& file, std::string& error);
 
+    // Makes sure the scratch folder is this process's: a forked child that
+    // goes on with an inherited session gets a folder of its own (the solver
+    // files of parent and child never meet, and the parent's folder stays
+    // the parent's). False with `error` set when no folder can be made.
+    bool keepOwnFolder(std::string& error);
+
     // Every message shown since the last call, one per line; clears them.
     std::string takeMessages();
 
@@ -36,6 +43,9 @@ public:
     Workspace ws{ui};
 
 private:
+    // The program's folders with the scratch folder as the user's folders.
+    DataPaths ScratchPaths() const;
+
     std::string scratchError_;  // made before the folder, which sets it
     ScratchFolder scratch_;
     std::string programFolder_;

@@ -72,7 +72,16 @@ void DesignMap::run(int workers, const CellSink& onCell) {
     }
     std::vector<std::thread> pool;
     pool.reserve(static_cast<size_t>(workers));
-    for (int w = 0; w < workers; ++w) pool.emplace_back([this, &folder, &onCell] { work(folder, onCell); });
+    for (int w = 0; w < workers; ++w) {
+        // A thread the system will not start (a process limit) leaves the
+        // map to the workers that did start, or to this thread.
+        try {
+            pool.emplace_back([this, &folder, &onCell] { work(folder, onCell); });
+        } catch (const std::system_error&) {
+            break;
+        }
+    }
+    if (pool.empty()) work(folder, onCell);
     for (std::thread& t : pool) t.join();
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <string>
 
 #include "base/text_format.h"
 #include "project/project_document.h"
@@ -151,6 +152,12 @@ std::string CheckMapAxes(const MapAxis& x, const MapAxis& y) {
             return "The " + name + " axis needs finite bounds";
     }
     if (x.Input == y.Input) return "The two axes must vary different inputs";
+    // Refused before anything is allocated: a map larger than this would
+    // take days and its result table gigabytes.
+    const long long cells = static_cast<long long>(x.Count) * y.Count;
+    if (cells > MaxMapCells)
+        return "The map would have " + std::to_string(cells) + " cells; at most " +
+               std::to_string(MaxMapCells) + " can be calculated";
     return "";
 }
 

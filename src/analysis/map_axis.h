@@ -68,9 +68,12 @@ double MapAxisDecimal(const ProjectDocument& project, MapInput input, double val
 MapAxis DefaultMapAxis(const ProjectDocument& project, const Settings& options, MapInput input,
                        int count = 11);
 
+// The most cells a map or study calculates.
+inline constexpr long long MaxMapCells = 1000000;
+
 // Checks a pair of axes before a map runs: "" when they can be mapped,
 // otherwise the message (a count below 2, a bound that is not a finite
-// number, the same input on both axes).
+// number, the same input on both axes, more than MaxMapCells cells).
 std::string CheckMapAxes(const MapAxis& x, const MapAxis& y);
 
 }  // namespace vesk

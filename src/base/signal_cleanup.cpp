@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -26,7 +27,23 @@ struct CleanupSlot {
 constexpr int SlotCount = 64;
 CleanupSlot slots[SlotCount];
 
-constexpr int HandledSignals[] = {SIGTERM, SIGINT, SIGXFSZ};
+// Every signal whose default action ends the process and that a handler
+// can catch: asked to stop (TERM, INT, HUP, QUIT), a closed pipe (PIPE: `map
+// ... | head`), a limit reached (XFSZ, XCPU), a timer or a user signal
+// nobody expected (ALRM, VTALRM, PROF, USR1, USR2, POLL, PWR), and a fault or
+// abort (ABRT, SEGV, BUS, FPE, ILL, TRAP, SYS, STKFLT), which still ends the
+// process as before, with its core dump, once the files are gone.
+constexpr int HandledSignals[] = {SIGTERM,   SIGINT,  SIGHUP,  SIGQUIT, SIGPIPE, SIGXFSZ,  SIGXCPU, SIGALRM,
+                                  SIGVTALRM, SIGPROF, SIGUSR1, SIGUSR2, SIGPOLL, SIGPWR,   SIGABRT, SIGSEGV,
+                                  SIGBUS,    SIGFPE,  SIGILL,  SIGTRAP, SIGSYS,  SIGSTKFLT};
+
+// A forked child inherits the table, but the files are its parent's: the
+// child removes none of them, whatever signal ends it.
+void ForgetAllInChild() {
+    for (auto& slot : slots) slot.state.store(Free);
+}
+
+[[maybe_unused]] const int forkHandlerInstalled = ::pthread_atfork(nullptr, nullptr, ForgetAllInChild);
 
 // Removes every entry of the open folder `dirFd`; `depth` bounds the
 // recursion (the scratch folders are two or three levels deep).

@@ -3,13 +3,16 @@
 
 namespace vesk {
 
-// Temporary files and folders that must not outlive the process when it is
-// ended by SIGTERM, SIGINT or SIGXFSZ (a save that grows past the file size
-// limit). The table is fixed and lock-free, so that the signal handler reads
-// it safely from whatever thread the signal arrives on.
+// Temporary files and folders that must not outlive the process when a
+// signal ends it (SIGTERM, SIGINT, SIGHUP, SIGPIPE, SIGXFSZ for a save that
+// grows past the file size limit, ... every signal whose default action ends
+// the process, but SIGKILL). The table is fixed and lock-free, so that the
+// signal handler reads it safely from whatever thread the signal arrives on.
+// A forked child starts with an empty table: what its parent listed is the
+// parent's to remove.
 class SignalCleanup {
 public:
-    // Installs the handlers of the three signals: they remove every
+    // Installs the handlers of those signals: they remove every
     // remembered path, then end the process by the same signal with its
     // default action. Only front ends call this: a host with handlers of its
     // own (a Python interpreter) keeps them, and its objects remove their

@@ -33,6 +33,7 @@ int RunConvert(const std::vector<std::string>& args, std::ostream& out, std::ost
         err << ConvertUsage;
         return 2;
     }
+    if (const int refused = CheckOutput("vesk-cli", output, input, err, false); refused != 0) return refused;
     const int16_t target = to == "metric" ? int16_t{Metric} : int16_t{English};
 
     RecordingUserInterface ui;

@@ -34,6 +34,7 @@ int RunExport(ExportKind kind, const std::vector<std::string>& args, std::ostrea
         err << usage;
         return 2;
     }
+    if (const int refused = CheckOutput("vesk-cli", output, input, err, false); refused != 0) return refused;
 
     RecordingUserInterface ui;
     Workspace ws(ui);

@@ -7,6 +7,7 @@
 #include "analysis/result_json.h"
 #include "base/text_format.h"
 #include "cli/cli_commands.h"
+#include "cli/plain_open.h"
 #include "cli/table_output.h"
 #include "graphs/graph_export.h"
 #include "graphs/graph_kinds.h"
@@ -67,6 +68,8 @@ int RunGraph(const std::vector<std::string>& args, std::ostream& out, std::ostre
         err << kUsage;
         return 2;
     }
+    if (const int refused = CheckOutput("vesk-cli graph", output.csv + output.xlsx, file, err); refused != 0)
+        return refused;
 
     BatchSession session;
     std::string error;

@@ -12,6 +12,7 @@
 #include "analysis/result_json.h"
 #include "base/text_format.h"
 #include "cli/cli_commands.h"
+#include "cli/plain_open.h"
 #include "cli/table_output.h"
 
 namespace vesk::cli {
@@ -106,6 +107,9 @@ int RunMap(const std::vector<std::string>& args, std::ostream& out, std::ostream
         err << "vesk-cli map: " << axisError << '\n' << kUsage;
         return 2;
     }
+    // The output is checked before the first cell: a map may take hours.
+    if (const int refused = CheckOutput("vesk-cli map", output.csv + output.xlsx, file, err); refused != 0)
+        return refused;
 
     BatchSession session;
     std::string error;

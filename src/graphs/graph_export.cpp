@@ -43,8 +43,9 @@ bool ExportGraphCsv(const std::vector<PlottedSeries>& series, const std::string&
         }
         out << "\r\n";
     }
-    if (SaveWholeFile(path, out.str()) != 0) {
-        error = "Cannot write " + path;
+    std::string refused;
+    if (const int result = SaveWholeFile(path, out.str(), LinkAtPath::WriteTarget, &refused); result != 0) {
+        error = "Cannot write " + path + ": " + SaveFailureReason(result, refused);
         return false;
     }
     return true;

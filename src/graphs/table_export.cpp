@@ -25,14 +25,18 @@ bool SaveWorkbook(const std::string& path, const std::function<void(lxw_workbook
     const std::string made = scratch.File("table.xlsx");
     lxw_workbook* workbook = scratch.Valid() ? workbook_new(made.c_str()) : nullptr;
     if (!workbook) {
-        error = "Cannot write " + path;
+        error = "Cannot write " + path + (why.empty() ? "" : ": " + why);
         return false;
     }
     fill(workbook);
     std::string bytes;
-    if (workbook_close(workbook) != LXW_NO_ERROR || ReadRegularFile(made, bytes, 1u << 30) != 0 ||
-        SaveWholeFile(path, bytes) != 0) {
+    if (workbook_close(workbook) != LXW_NO_ERROR || ReadRegularFile(made, bytes, 1u << 30) != 0) {
         error = "Cannot write " + path;
+        return false;
+    }
+    std::string refused;
+    if (const int result = SaveWholeFile(path, bytes, LinkAtPath::WriteTarget, &refused); result != 0) {
+        error = "Cannot write " + path + ": " + SaveFailureReason(result, refused);
         return false;
     }
     return true;
@@ -52,8 +56,9 @@ bool ExportTableCsv(const ExportTable& table, const std::string& path, std::stri
         for (size_t i = 0; i < row.size(); ++i) text += (i ? "," : "") + CsvField(TableCellText(row[i]));
         text += "\r\n";
     }
-    if (SaveWholeFile(path, text) != 0) {
-        error = "Cannot write " + path;
+    std::string refused;
+    if (const int result = SaveWholeFile(path, text, LinkAtPath::WriteTarget, &refused); result != 0) {
+        error = "Cannot write " + path + ": " + SaveFailureReason(result, refused);
         return false;
     }
     return true;

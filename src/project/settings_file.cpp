@@ -1,7 +1,15 @@
 #include "project/settings_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <limits>
 #include <optional>
@@ -337,30 +345,62 @@ bool WriteAllSettings(ProjectSession& session, const Settings& values) {
 
 namespace {
 
-// A settings file too large to read is kept beside the new one as
-// "Vesk.INI.bak", so that nothing of the user's is lost unseen.
-void SetAsideOversizedSettings(ProjectSession& session) {
+// Keeps the settings file under "Vesk.INI.bak-<date>-<time>" (local time)
+// beside it, so that nothing of the user's is lost unseen; an earlier backup
+// of the same second is never replaced (a number follows then). The history
+// says why and where.
+void SetAsideSettings(ProjectSession& session, const std::string& why) {
     const std::string& path = session.Paths.IniFileName;
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) return;
-    const auto size = std::filesystem::file_size(path, error);
-    if (error || size <= MaxSettingsFileBytes) return;
-    const std::string backup = path + ".bak";
-    std::filesystem::rename(path, backup, error);
-    AddHistory(session.messenger(), error ? "Settings file over 1 MiB could not be set aside: " + path
-                                          : "Settings file over 1 MiB replaced by the defaults; the old one "
-                                            "is kept as " +
-                                                backup);
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    ::localtime_r(&now, &local);
+    char stamp[32] = {};
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    std::string backup;
+    int err = EEXIST;
+    for (int n = 1; n < 100 && err == EEXIST; ++n) {
+        backup = path + ".bak-" + stamp + (n > 1 ? "-" + std::to_string(n) : "");
+        err =
+            ::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, backup.c_str(), RENAME_NOREPLACE) == 0 ? 0 : errno;
+        if (err == EINVAL) {
+            // A file system without the flag: a new name never replaces a file.
+            err = ::link(path.c_str(), backup.c_str()) == 0 ? 0 : errno;
+            if (err == 0) ::unlink(path.c_str());
+        }
+    }
+    AddHistory(session.messenger(), err != 0 ? "Settings file " + why + " could not be set aside (" +
+                                                   std::strerror(err) + "): " + path
+                                             : "Settings file " + why +
+                                                   " replaced by the defaults; the old one "
+                                                   "is kept as " +
+                                                   backup);
+}
+
+// Why the settings file at start-up must be replaced by the defaults, or ""
+// when it is read as it stands (or does not exist).
+std::string SettingsToReplace(const std::string& path, const IniFile& ini) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return "";
+    if (static_cast<std::uintmax_t>(st.st_size) > MaxSettingsFileBytes) return "over 1 MiB";
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return std::string("that cannot be read (") + std::strerror(errno) + ")";
+    ::close(fd);
+    const std::string version = ini.value("Version", "INIFileVersion").value_or("");
+    if (version != IniFileVersion)
+        return "of another version (INIFileVersion " + (version.empty() ? std::string("missing") : version) +
+               ")";
+    return "";
 }
 
 }  // namespace
 
 void PrepareSettingsFile(ProjectSession& session, const Settings& defaults) {
-    SetAsideOversizedSettings(session);
     IniFile ini = IniFile::Load(session.Paths.IniFileName);
+    const std::string replace = SettingsToReplace(session.Paths.IniFileName, ini);
+    if (!replace.empty()) SetAsideSettings(session, replace);
     std::error_code error;
-    bool exists = std::filesystem::exists(session.Paths.IniFileName, error);
-    if (!exists || ini.value("Version", "INIFileVersion").value_or("") != IniFileVersion) {
+    const bool exists = std::filesystem::exists(session.Paths.IniFileName, error);
+    if (!exists || !replace.empty()) {
         // Read the defaults just written even when the file could not be
         // saved, so that an unwritable folder still gives sound settings.
         ini = DefaultsProfile(session, defaults);

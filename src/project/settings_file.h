@@ -35,9 +35,10 @@ enum class SettingsSection {
 // first available of "Arial", "Courier New", "System", "Terminal").
 Settings BuiltInSettings(const DataPaths& paths, int16_t unitSystem, const std::string& fontName = "Arial");
 
-// Start-up: writes the settings file from `defaults` when it is missing or
-// holds another INIFileVersion (the old file and its values are then lost),
-// then reads every section into session.Options and session.Recent. `defaults` also
+// Start-up: writes the settings file from `defaults` when it is missing,
+// holds another INIFileVersion, cannot be read or is over 1 MiB (such a file
+// is first kept as "Vesk.INI.bak-<date>-<time>", never over an earlier
+// backup, and the history says so), then reads every section into session.Options and session.Recent. `defaults` also
 // supplies the values of missing font-name keys.
 void PrepareSettingsFile(ProjectSession& session, const Settings& defaults);
 

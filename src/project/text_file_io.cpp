@@ -1,6 +1,7 @@
 #include "project/text_file_io.h"
 
 #include <cerrno>
+#include <cstring>
 
 #include "base/whole_file.h"
 
@@ -34,9 +35,15 @@ bool ReadWholeFile(const std::string& path, std::string& text, FileError& error,
 }
 
 bool WriteFileReplacing(const std::string& path, std::string_view text, FileError& error) {
-    switch (const int result = SaveWholeFile(path, text)) {
+    std::string refused;
+    switch (const int result = SaveWholeFile(path, text, LinkAtPath::WriteTarget, &refused)) {
         case 0: return true;
         case NotRegularFileError: error = {ErrPathFileAccess, "Not a regular file", 0}; return false;
+        case LinkRefusedError:
+            error = {ErrPermissionDenied,
+                     "Another user's link in a folder others may write is not followed (" + refused + ")", 0};
+            return false;
+        case ELOOP: error = {ErrPathFileAccess, std::strerror(ELOOP), 0}; return false;
         case ENOENT:
         case ENOTDIR: error = {ErrPathNotFound, "Path not found", 0}; return false;
         default: error = ErrorFromErrno(result, ErrPathFileAccess, "Path/File access error"); return false;

@@ -25,8 +25,14 @@ PythonProject::PythonProject(const std::string& path, const std::string& moduleF
     if (!batch_->open(path, error)) throw ProjectFailure(error);
 }
 
+Workspace& PythonProject::ownWorkspace() {
+    std::string error;
+    if (!batch_->keepOwnFolder(error)) throw CalculationFailure(error);
+    return batch_->ws;
+}
+
 std::string PythonProject::calcJson(std::string& warnings) {
-    Workspace& ws = batch_->ws;
+    Workspace& ws = ownWorkspace();
     if (!Calculate(ws)) {
         const std::string message = batch_->takeMessages();
         throw CalculationFailure(message.empty() ? "the calculation did not complete" : message);
@@ -43,7 +49,7 @@ std::string PythonProject::echo() {
 }
 
 std::string PythonProject::graphJson(int kind, std::string& warnings) {
-    Workspace& ws = batch_->ws;
+    Workspace& ws = ownWorkspace();
     const GraphRunResult result = RunGraphFromMenu(ws, kind);
     if (!result.ok()) {
         std::string message = batch_->takeMessages();
@@ -57,7 +63,7 @@ std::string PythonProject::graphJson(int kind, std::string& warnings) {
 std::string PythonProject::mapJson(const MapAxis& x, const MapAxis& y, int jobs, std::string& warnings) {
     const std::string axisError = CheckMapAxes(x, y);
     if (!axisError.empty()) throw std::invalid_argument(axisError);
-    DesignMap map(batch_->ws, x, y);
+    DesignMap map(ownWorkspace(), x, y);
     map.run(jobs);
     const int total = map.cellCount();
     if (map.count(MapCellStatus::Refused) == total)
@@ -70,7 +76,7 @@ std::string PythonProject::mapJson(const MapAxis& x, const MapAxis& y, int jobs,
 }
 
 void PythonProject::save(const std::string& path) {
-    Workspace& ws = batch_->ws;
+    Workspace& ws = ownWorkspace();
     std::error_code ignored;
     const std::filesystem::path absolute = std::filesystem::absolute(path, ignored);
     const std::string previous = ws.Header.ProjectFileName;

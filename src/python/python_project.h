@@ -63,6 +63,10 @@ public:
     std::mutex mutex;
 
 private:
+    // The session's workspace, with a scratch folder of this process (a
+    // forked child makes its own); throws CalculationFailure when it cannot.
+    Workspace& ownWorkspace();
+
     std::unique_ptr<BatchSession> batch_;
 };
 

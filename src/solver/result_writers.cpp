@@ -10,12 +10,7 @@ namespace veskjirn {
 namespace {
 
 bool WriteWholeFile(CVeskJirn2DDoc& doc, const std::string& path, const std::string& text) {
-    std::FILE* file = CreateOutputFile(path);
-    bool written = false;
-    if (file != nullptr) {
-        written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-        written = std::fclose(file) == 0 && written;
-    }
+    const bool written = WriteOutputFile(path, text);
     if (!written) doc.ErrLog.Write(Format("Could not write the result file %s\n", {path}));
     return written;
 }

@@ -51,8 +51,13 @@ void SetFileNames(CVeskJirn2DDoc& doc, const std::string& path) {
     doc.InputName = slash == std::string::npos ? path : path.substr(slash + 1);
     const std::size_t titleDot = doc.InputName.find_last_of('.');
     doc.InputTitle = titleDot == std::string::npos ? doc.InputName : doc.InputName.substr(0, titleDot);
-    const std::size_t dot = path.find_last_of('.');
-    doc.BasePath = dot == std::string::npos || dot == 0 ? std::string() : path.substr(0, dot);
+    // Only the file name's own extension goes: a point in a folder name
+    // ("jobs/site.v2/model") must not turn the outputs into files beside
+    // that folder, and a name without an extension (or a hidden one, such as
+    // ".model") keeps its whole name.
+    const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+    doc.BasePath =
+        titleDot == std::string::npos || titleDot == 0 ? path : path.substr(0, nameStart + titleDot);
     doc.OutPath = doc.BasePath + ".out";
     doc.ErrPath = doc.BasePath + ".err";
     doc.DatPath = doc.BasePath + ".dat";

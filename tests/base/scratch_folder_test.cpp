@@ -1,6 +1,8 @@
 #include "base/scratch_folder.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -165,6 +167,93 @@ TEST(ScratchFolder, SignalEndingTheProgramRemovesItsFolder) {
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signalNumber) << signalNumber;
         EXPECT_TRUE(fs::is_empty(temp.path())) << signalNumber;
     }
+}
+
+// A forked child (a Python pool worker, a daemonising parent) inherits the
+// folder objects but not the folders: it makes its own, and neither its
+// exit, its removal of the objects nor a signal ending it takes the parent's.
+TEST(ScratchFolder, ForkedChildNeverUsesNorRemovesItsParentsFolder) {
+    for (const bool bySignal : {false, true}) {
+        SCOPED_TRACE(bySignal);
+        test::TempDir temp;
+        std::string error;
+        ScratchFolder program = ScratchFolder::ForProgramIn("", temp.path().string(), error);
+        ASSERT_TRUE(program.Valid()) << error;
+        const pid_t child = ::fork();
+        if (child == 0) {
+            if (bySignal) SignalCleanup::InstallHandlers();
+            std::string childError;
+            ScratchFolder own = ScratchFolder::ForProgramIn("", temp.path().string(), childError);
+            const bool ok = !program.MadeHere() && !program.Subfolder("w-", childError).Valid() &&
+                            own.MadeHere() && own.Path() != program.Path();
+            if (bySignal) ::raise(SIGTERM);
+            program.Remove();
+            own.Remove();
+            ::_exit(ok ? 0 : 1);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        EXPECT_TRUE(bySignal ? WIFSIGNALED(status) : WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        EXPECT_TRUE(fs::is_directory(program.Path()));
+        EXPECT_TRUE(program.MadeHere());
+        EXPECT_TRUE(program.Subfolder("w-", error).Valid()) << error;
+        // The child's own folder went with it.
+        EXPECT_EQ(std::distance(fs::directory_iterator(temp.path()), {}), 1);
+    }
+}
+
+// Liveness is the lock the program holds inside its folder, not its pid: a
+// folder named after a pid that does not exist here (a program in another
+// PID namespace, or a pid reused) stays while its lock is held.
+TEST(ScratchFolder, FolderWhoseLockIsHeldSurvivesTheStartUpCleanup) {
+    test::TempDir runtime, temp;
+    const std::string root = runtime.file("vesk");
+    fs::create_directory(root);
+    ::chmod(root.c_str(), 0700);
+    const std::string held = root + "/" + std::to_string(EndedPid()) + "-abcdef";
+    const std::string left = root + "/" + std::to_string(EndedPid()) + "-ghijkl";
+    for (const std::string& folder : {held, left}) {
+        fs::create_directory(folder);
+        test::WriteTextFile(folder + "/" + ProgramLockName, "");
+    }
+    const int lock = ::open((held + "/" + ProgramLockName).c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(lock, LOCK_EX), 0);
+    std::string error;
+    ScratchFolder first = ScratchFolder::ForProgramIn(runtime.path().string(), temp.path().string(), error);
+    EXPECT_TRUE(fs::exists(held));
+    EXPECT_FALSE(fs::exists(left));
+    // The new folder is held the same way: another start keeps it.
+    ScratchFolder second = ScratchFolder::ForProgramIn(runtime.path().string(), temp.path().string(), error);
+    EXPECT_TRUE(fs::exists(first.Path()));
+    ::close(lock);
+    ScratchFolder third = ScratchFolder::ForProgramIn(runtime.path().string(), temp.path().string(), error);
+    EXPECT_FALSE(fs::exists(held));
+    EXPECT_TRUE(fs::exists(first.Path()) && fs::exists(second.Path()));
+}
+
+// A base folder that another user could change under the program is not
+// used; a missing TMPDIR gives way to /tmp.
+TEST(ScratchFolder, BaseFoldersMustBeTheUsersOrSticky) {
+    const struct {
+        mode_t mode;
+        bool otherOwns;
+        bool usable;
+    } cases[] = {{0700, false, true}, {0777, false, false}, {01777, false, true},
+                 {0777, true, false}, {01777, true, true},  {0755, true, false}};
+    for (const auto& c : cases) {
+        test::TempDir dir;
+        ::chmod(dir.path().c_str(), c.mode);
+        if (c.otherOwns && ::chown(dir.path().c_str(), 65534, 65534) != 0) continue;  // needs root
+        std::string why;
+        EXPECT_EQ(CheckBaseFolder(dir.path().string(), why), c.usable) << std::oct << c.mode << " " << why;
+    }
+    test::TempDir runtime;
+    ::chmod(runtime.path().c_str(), 0777);
+    std::string error;
+    ScratchFolder folder = ScratchFolder::ForProgramIn(runtime.path().string(), "/nonexistent/tmp", error);
+    ASSERT_TRUE(folder.Valid()) << error;
+    EXPECT_TRUE(StartsWith(folder.Path(), "/tmp/vesk-")) << folder.Path();
+    EXPECT_TRUE(fs::is_empty(runtime.path()));
 }
 
 }  // namespace

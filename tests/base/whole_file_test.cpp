@@ -1,10 +1,13 @@
 #include "base/whole_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -153,6 +156,97 @@ TEST(SaveWholeFile, ReplacesALinkWhenAskedTo) {
     EXPECT_FALSE(fs::is_symlink(dir.file("run.in2")));
     EXPECT_EQ(test::ReadTextFile(dir.file("run.in2")), "model");
     EXPECT_EQ(test::ReadTextFile(dir.file("victim")), "keep");
+}
+
+// The kernel's protected_symlinks rule, which the save applies itself since
+// it resolves links itself: in a sticky folder writable by all (/tmp),
+// another user's link is not followed unless that user owns the folder too.
+TEST(SaveWholeFile, FollowsALinkOnlyWhereTheKernelWould) {
+    constexpr uid_t Other = 65534;
+    const struct {
+        const char* name;
+        bool otherOwnsLink;
+        mode_t folderMode;
+        bool otherOwnsFolder;
+        bool followed;
+    } cases[] = {
+        {"own link in a shared sticky folder", false, 01777, false, true},
+        {"other's link in a shared sticky folder", true, 01777, false, false},
+        {"other's link in the other's sticky folder", true, 01777, true, true},
+        {"other's link in a folder that is not sticky", true, 0755, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempDir dir;
+        const std::string shared = dir.file("shared");
+        fs::create_directory(shared);
+        ::chmod(shared.c_str(), c.folderMode);
+        const std::string victim = dir.file("authorized_keys");
+        test::WriteTextFile(victim, "keep");
+        const std::string link = shared + "/report.VSK";
+        fs::create_symlink(victim, link);
+        if (c.otherOwnsLink && ::lchown(link.c_str(), Other, Other) != 0)
+            GTEST_SKIP() << "needs root to plant";
+        if (c.otherOwnsFolder) {
+            ASSERT_EQ(::chown(shared.c_str(), Other, Other), 0);
+        }
+        std::string refused;
+        const int result = SaveWholeFile(link, "new", LinkAtPath::WriteTarget, &refused);
+        if (c.followed) {
+            EXPECT_EQ(result, 0);
+            EXPECT_EQ(test::ReadTextFile(victim), "new");
+        } else {
+            EXPECT_EQ(result, LinkRefusedError);
+            EXPECT_EQ(refused, link);
+            EXPECT_NE(SaveFailureReason(result, refused).find(link), std::string::npos);
+            EXPECT_EQ(test::ReadTextFile(victim), "keep");
+        }
+        EXPECT_TRUE(fs::is_symlink(link));
+        EXPECT_EQ(Names(shared), std::set<std::string>{"report.VSK"});
+    }
+}
+
+// A loop of links fails with the system's ELOOP; a file with two names keeps
+// both (written in place); the file keeps its group; temporaries that killed
+// saves of the same file left are cleared, those of a running save are not.
+TEST(SaveWholeFile, LoopsHardLinksGroupsAndLeftoverTemporaries) {
+    test::TempDir dir;
+    fs::create_symlink("b", dir.file("a"));
+    fs::create_symlink("a", dir.file("b"));
+    EXPECT_EQ(SaveWholeFile(dir.file("a"), "x"), ELOOP);
+    EXPECT_EQ(Names(dir.path()), (std::set<std::string>{"a", "b"}));
+
+    const std::string path = dir.file("t.VSK");
+    test::WriteTextFile(path, "old");
+    ASSERT_EQ(::link(path.c_str(), dir.file("second.VSK").c_str()), 0);
+    ASSERT_EQ(SaveWholeFile(path, "new"), 0);
+    EXPECT_EQ(test::ReadTextFile(dir.file("second.VSK")), "new");
+    EXPECT_EQ(fs::hard_link_count(path), 2u);
+    fs::remove(dir.file("second.VSK"));
+
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(path.c_str(), 0, 65534), 0);
+        ::chmod(path.c_str(), 0664);
+        ASSERT_EQ(SaveWholeFile(path, "group"), 0);
+        struct stat st {};
+        ::stat(path.c_str(), &st);
+        EXPECT_EQ(st.st_gid, 65534u);
+        EXPECT_EQ(st.st_mode & 07777, 0664u);
+    }
+
+    const std::string killed = dir.file(".t.VSK~abc123"), running = dir.file(".t.VSK~def456"),
+                      fresh = dir.file(".t.VSK~ghi789"), other = dir.file(".u.VSK~abc123");
+    for (const std::string& name : {killed, running, fresh, other}) test::WriteTextFile(name, "part");
+    const timespec old[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
+    for (const std::string& name : {killed, running, other}) ::utimensat(AT_FDCWD, name.c_str(), old, 0);
+    const int lock = ::open(running.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(lock, LOCK_EX), 0);
+    ASSERT_EQ(SaveWholeFile(path, "again"), 0);
+    ::close(lock);
+    EXPECT_FALSE(fs::exists(killed));
+    EXPECT_TRUE(fs::exists(running));
+    EXPECT_TRUE(fs::exists(fresh));
+    EXPECT_TRUE(fs::exists(other));
 }
 
 // Two writers at once, each saving its own text over and over, and a reader:

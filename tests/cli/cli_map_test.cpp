@@ -130,6 +130,8 @@ TEST(CliMap, BadUsageExitsWithTwo) {
         {{"--x", "depth=deep:800:3", "--y", "cmrr=40:60:3"}, "must be numbers"},
         {{"--x", "depth=400:800:3", "--y", "cmrr=40:60:3", "--jobs", "0"}, "--jobs"},
         {{"--x", "depth=400:800:3", "--y", "cmrr=40:60:3", "--json", "--csv", "out.csv"}, "usage:"},
+        // 10^8 cells are refused at once, naming the limit.
+        {{"--x", "depth=500:1000:10000", "--y", "interburden=30:120:10000"}, "at most 1000000 can be"},
         // The roof rating check of a calculation refuses every cell.
         {{"--x", "cmrr=5:10:2", "--y", "depth=500:600:2"}, "refuse every cell: Check Vesk Parameters."},
     };
@@ -141,6 +143,44 @@ TEST(CliMap, BadUsageExitsWithTwo) {
         EXPECT_EQ(r.exitCode, 2) << c.message;
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
         EXPECT_EQ(r.out, "");
+    }
+}
+
+// An output that cannot be written, or that is the project itself, is
+// refused before the first cell; the project is kept.
+TEST(CliMap, OutputTargetIsCheckedBeforeAnyCell) {
+    test::TempDir dir;
+    const std::string project = dir.file("p.VSK");
+    test::WriteTextFile(project, test::ReadTextFile(Example("Longwall_Gob_Over.VSK")));
+    test::WriteTextFile(dir.file("a file"), "x");
+    const struct {
+        std::string command;
+        std::string option;
+        std::string target;
+        int exitCode;
+        const char* message;
+    } cases[] = {
+        {"map", "--csv", dir.file("no/such/folder/map.csv"), 1, "No such file or directory"},
+        {"map", "--xlsx", dir.file("a file/map.xlsx"), 1, "Not a directory"},
+        {"map", "--csv", dir.path().string(), 1, "is a folder"},
+        {"map", "--csv", project, 2, "is the project being read"},
+        {"graph", "--csv", project, 2, "is the project being read"},
+        {"graph", "--xlsx", dir.file("no/g.xlsx"), 1, "No such file or directory"},
+        {"convert", "-o", project, 2, "is the project being read"},
+        {"export-kavo", "-o", project, 2, "is the project being read"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = {c.command, project, c.option, c.target};
+        if (c.command == "map")
+            args.insert(args.end(), {"--x", "depth=600:1100:30", "--y", "interburden=40:120:30"});
+        if (c.command == "graph") args.insert(args.end(), {"--kind", "2"});
+        if (c.command == "convert") args.insert(args.end(), {"--to", "metric"});
+        const clitest::RunResult r = clitest::RunCli(dir, args);
+        EXPECT_EQ(r.exitCode, c.exitCode) << c.command << " " << c.target << ": " << r.err;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find("cells done"), std::string::npos);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(test::ReadTextFile(project), test::ReadTextFile(Example("Longwall_Gob_Over.VSK")));
     }
 }
 

@@ -3,9 +3,11 @@
 // control characters in a title, two writers of one file, a link as the
 // target, and a run ended by a signal.
 #include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,13 +15,18 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "analysis/batch_session.h"
+#include "analysis/calculation_driver.h"
+#include "analysis/result_json.h"
 #include "analysis/workspace.h"
 #include "base/recording_user_interface.h"
+#include "base/scratch_folder.h"
 #include "child_process.h"
 #include "project/project_file.h"
 #include "project/project_state.h"
@@ -57,17 +64,16 @@ CliRun RunCli(const test::TempDir& dir, const std::vector<std::string>& args) {
     return run;
 }
 
-// Starts vesk-cli without waiting; `temp` becomes its TMPDIR and it gets no
-// XDG_RUNTIME_DIR, so that its scratch folder is made in `temp`.
-pid_t StartCli(const std::vector<std::string>& args, const std::string& temp) {
+// Starts `argv` without waiting; `temp` becomes its TMPDIR and `runtime` its
+// XDG_RUNTIME_DIR (none when empty), so that its scratch folder is made there.
+pid_t StartProgram(std::vector<std::string> argv, const std::string& temp, const std::string& runtime = "") {
     std::vector<std::string> env;
     for (char** e = environ; *e != nullptr; ++e) {
         const std::string entry = *e;
         if (entry.rfind("TMPDIR=", 0) != 0 && entry.rfind("XDG_RUNTIME_DIR=", 0) != 0) env.push_back(entry);
     }
     if (!temp.empty()) env.push_back("TMPDIR=" + temp);
-    std::vector<std::string> argv = {VESK_CLI_PATH};
-    argv.insert(argv.end(), args.begin(), args.end());
+    if (!runtime.empty()) env.push_back("XDG_RUNTIME_DIR=" + runtime);
     std::vector<char*> cargv, cenv;
     for (std::string& a : argv) cargv.push_back(a.data());
     for (std::string& e : env) cenv.push_back(e.data());
@@ -78,9 +84,15 @@ pid_t StartCli(const std::vector<std::string>& args, const std::string& temp) {
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     pid_t pid = -1;
-    posix_spawn(&pid, cargv[0], &actions, nullptr, cargv.data(), cenv.data());
+    posix_spawnp(&pid, cargv[0], &actions, nullptr, cargv.data(), cenv.data());
     posix_spawn_file_actions_destroy(&actions);
     return pid;
+}
+
+pid_t StartCli(const std::vector<std::string>& args, const std::string& temp) {
+    std::vector<std::string> argv = {VESK_CLI_PATH};
+    argv.insert(argv.end(), args.begin(), args.end());
+    return StartProgram(argv, temp);
 }
 
 int WaitFor(pid_t pid) {
@@ -204,9 +216,12 @@ TEST(HostileFiles, SavesThroughALinkAndUnderALongName) {
     EXPECT_EQ(AllNames(dir.file("real")), std::vector<std::string>{"p.VSK"});
 }
 
-// A run ended by SIGTERM or SIGINT leaves nothing in the temporary folder.
+// A run ended by any signal whose default action ends it leaves nothing in
+// the temporary folder (SIGPIPE: `map ... | head`).
 TEST(HostileFiles, SignalledRunRemovesItsScratchFolder) {
-    for (const int signalNumber : {SIGTERM, SIGINT}) {
+    const rlimit noCore{0, 0};
+    ::setrlimit(RLIMIT_CORE, &noCore);  // SIGQUIT would dump one
+    for (const int signalNumber : {SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGPIPE, SIGUSR1, SIGALRM}) {
         SCOPED_TRACE(signalNumber);
         test::TempDir temp;
         const pid_t pid = StartCli({"graph", Example("Longwall_Gob_Over.VSK"), "--kind", "2", "--json"},
@@ -227,6 +242,154 @@ TEST(HostileFiles, SignalledRunRemovesItsScratchFolder) {
         EXPECT_EQ(WTERMSIG(status), signalNumber);
         EXPECT_TRUE(fs::is_empty(temp.path()));
     }
+}
+
+// The first entry of `folder`, or "" when it has none.
+std::string FirstEntry(const std::string& folder) {
+    std::error_code ignored;
+    for (const auto& entry : fs::directory_iterator(folder, ignored)) return entry.path().string();
+    return "";
+}
+
+// A program in another PID namespace (a sandbox, a container sharing the
+// runtime folder) has a pid that means nothing here: its folder stays while
+// it runs, because the program holds the lock inside it, and goes at the
+// first start after it ended.
+TEST(HostileFiles, ProgramInAnotherPidNamespaceKeepsItsFolder) {
+    if (::geteuid() != 0 || ::access("/usr/bin/unshare", X_OK) != 0) GTEST_SKIP() << "needs root and unshare";
+    test::TempDir runtime, temp;
+    // Inside the namespace the program gets pid 50000, which no process has
+    // here (pid_max is usually 32768 or the pid is free).
+    const pid_t holder =
+        StartProgram({"/usr/bin/unshare", "--pid", "--fork", "--kill-child", "--mount-proc", "/bin/sh", "-c",
+                      "echo 49999 > /proc/sys/kernel/ns_last_pid 2>/dev/null; \"$0\" \"$@\" & wait",
+                      VESK_CLI_PATH, "map", Example("Longwall_Gob_Over.VSK"), "--x", "depth=500:1000:300",
+                      "--y", "interburden=40:120:300", "--jobs", "1", "--json"},
+                     temp.path().string(), runtime.path().string());
+    ASSERT_GT(holder, 0);
+    std::string folder;
+    for (int i = 0; i < 1000 && folder.empty(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        folder = FirstEntry(runtime.file("vesk"));
+    }
+    int status = 0;
+    if (folder.empty() && ::waitpid(holder, &status, WNOHANG) == holder)
+        GTEST_SKIP() << "unshare is not allowed here";
+    ASSERT_FALSE(folder.empty());
+    std::string error;
+    ScratchFolder::ForProgramIn(runtime.path().string(), temp.path().string(), error);
+    EXPECT_TRUE(fs::exists(folder)) << "a live program's folder was removed";
+
+    ::kill(holder, SIGKILL);
+    WaitFor(holder);
+    bool gone = false;
+    for (int i = 0; i < 500 && !gone; ++i) {
+        ScratchFolder::ForProgramIn(runtime.path().string(), temp.path().string(), error);
+        gone = !fs::exists(folder);
+        if (!gone) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_TRUE(gone) << "the folder of an ended program stayed";
+}
+
+// A forked child goes on with the parent's open project: its calculations
+// equal the parent's, while the parent calculates at the same time, and the
+// parent goes on after the children dropped their sessions and exited.
+TEST(HostileFiles, ForkedChildrenCalculateAsTheParentAndLeaveItWorking) {
+    auto session = std::make_unique<BatchSession>();
+    std::string error;
+    ASSERT_TRUE(session->open(Example("Longwall_Gob_Over.VSK"), error)) << error;
+    const float depths[] = {500, 800, 1100};
+    // What the Python module does before each call.
+    const auto calcAt = [&](float depth) {
+        std::string folderError;
+        if (!session->keepOwnFolder(folderError)) return folderError;
+        session->ws.KavoInput.DepthOfCover = depth;
+        return Calculate(session->ws) ? JsonText(CalcResultJson(session->ws)) : std::string("failed");
+    };
+    std::vector<std::string> sequential;
+    for (const float depth : depths) sequential.push_back(calcAt(depth));
+    std::vector<pid_t> children;
+    for (int c = 0; c < 2; ++c) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            bool same = true;
+            for (int round = 0; round < 3; ++round)
+                for (size_t i = 0; i < sequential.size(); ++i)
+                    same = same && calcAt(depths[i]) == sequential[i];
+            session.reset();
+            std::exit(same ? 0 : 1);  // exit handlers run, as in sys.exit()
+        }
+        children.push_back(child);
+    }
+    for (int round = 0; round < 3; ++round)
+        for (size_t i = 0; i < sequential.size(); ++i)
+            EXPECT_TRUE(calcAt(depths[i]) == sequential[i]) << depths[i];
+    for (const pid_t child : children) {
+        const int status = WaitFor(child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    }
+    EXPECT_TRUE(fs::is_directory(session->scratchFolder()));
+    EXPECT_TRUE(calcAt(depths[1]) == sequential[1]);
+}
+
+// Worker threads the system will not start (a process limit) leave the map
+// to those that did: `--jobs 1000` under `ulimit -u` completes. The limit
+// binds an unprivileged user only, so the run drops to nobody.
+TEST(HostileFiles, MapWithMoreWorkersThanTheProcessLimitCompletes) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to run as another user";
+    test::TempDir dir;
+    const std::string project = dir.file("p.VSK");
+    test::WriteTextFile(project, test::ReadTextFile(Example("Longwall_Gob_Over.VSK")));
+    ::chmod(dir.path().c_str(), 0777);
+    ::chmod(project.c_str(), 0644);
+    const std::string out = dir.file("map.json");
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const int fd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+        ::dup2(fd, 1);
+        const rlimit processes{6, 6};
+        if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0 ||
+            ::setrlimit(RLIMIT_NPROC, &processes) != 0)
+            ::_exit(125);
+        // A build in a folder closed to others cannot run as nobody.
+        const std::string bin = fs::path(VESK_CLI_PATH).parent_path().string();
+        if (::access(VESK_CLI_PATH, X_OK) != 0 || ::access(bin.c_str(), R_OK | X_OK) != 0) ::_exit(125);
+        ::setenv("TMPDIR", dir.path().c_str(), 1);
+        ::unsetenv("XDG_RUNTIME_DIR");
+        ::execl(VESK_CLI_PATH, VESK_CLI_PATH, "map", project.c_str(), "--x", "depth=600:700:3", "--y",
+                "interburden=40:60:2", "--jobs", "1000", "--json", static_cast<char*>(nullptr));
+        ::_exit(126);
+    }
+    const int status = WaitFor(child);
+    if (WIFEXITED(status) && WEXITSTATUS(status) >= 125)
+        GTEST_SKIP() << "the build cannot run as nobody here";
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    const std::string json = test::ReadTextFile(out);
+    size_t ok = 0;
+    for (size_t at = json.find("\"status\": \"ok\""); at != std::string::npos;
+         at = json.find("\"status\": \"ok\"", at + 1))
+        ++ok;
+    EXPECT_EQ(ok, 6u) << json.substr(0, 400);
+}
+
+// The umask is the one the program started with, read with umask() itself
+// (not from /proc, which may be hidden): 077 gives a 0600 project.
+TEST(HostileFiles, NewFilesFollowTheUmaskTheProgramStartedWith) {
+    test::TempDir dir;
+    const std::string output = dir.file("converted.VSK");
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::umask(077);
+        ::execl(VESK_CLI_PATH, VESK_CLI_PATH, "convert", Example("Longwall_Gob_Over.VSK").c_str(), "--to",
+                "metric", "-o", output.c_str(), static_cast<char*>(nullptr));
+        ::_exit(126);
+    }
+    const int status = WaitFor(child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    struct stat st {};
+    ASSERT_EQ(::stat(output.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
 }
 
 }  // namespace

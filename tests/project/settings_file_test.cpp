@@ -1,8 +1,11 @@
 #include "project/settings_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include "analysis/workspace.h"
@@ -99,31 +102,52 @@ TEST_F(SettingsFileTest, FirstStartWritesEverySectionAndReadsTheEffectiveDefault
         Contains(ws.History.Text, "Saving default settings to file: " + ws.Paths.IniFileName + "\r\n"));
 }
 
-TEST_F(SettingsFileTest, AnotherVersionIsReplacedByTheDefaults) {
-    for (const std::string& version :
-         {std::string("[Version]\r\nINIFileVersion=050101\r\n"), std::string()}) {
-        test::WriteTextFile(ws.Paths.IniFileName,
-                            version + "[Settings]\r\nDefaultUnits=1\r\n[Mine]\r\nx=1\r\n");
+// A file the program will not read as it stands (another version, none,
+// over 1 MiB, unreadable) is replaced by the defaults, after it is kept as
+// "Vesk.INI.bak-<date>-<time>"; a second one in the same second does not
+// replace the first backup.
+TEST_F(SettingsFileTest, FileReplacedByTheDefaultsIsKeptAsABackupFirst) {
+    const std::string big = "[Version]\r\nINIFileVersion=060326\r\n[Settings]\r\nDefaultUnits=1\r\n" +
+                            std::string((1u << 20) + 1, ';');
+    const struct {
+        std::string text;
+        mode_t mode;
+        const char* why;
+    } cases[] = {
+        {"[Version]\r\nINIFileVersion=070101\r\n[Settings]\r\nDefaultUnits=1\r\n[Mine]\r\nx=1\r\n", 0644,
+         "of another version (INIFileVersion 070101)"},
+        {"[Settings]\r\nDefaultUnits=1\r\n[Mine]\r\nx=1\r\n", 0644,
+         "of another version (INIFileVersion missing)"},
+        {big, 0644, "over 1 MiB"},
+        {big, 0644, "over 1 MiB"},
+        {"[Version]\r\nINIFileVersion=060326\r\n[Settings]\r\nDefaultUnits=1\r\n", 0200,
+         "that cannot be read"},
+    };
+    std::set<std::string> backups;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        test::WriteTextFile(ws.Paths.IniFileName, c.text);
+        ::chmod(ws.Paths.IniFileName.c_str(), c.mode);
+        if (c.mode == 0200 && ::access(ws.Paths.IniFileName.c_str(), R_OK) == 0) continue;  // root reads it
+        ws.History.Text.clear();
+        ws.Options.DisplayHistoryWin = 1;  // the defaults read back switch it off
         PrepareSettingsFile(ws, defaults);
         EXPECT_EQ(ws.Options.DefaultUnits, 0);
         EXPECT_FALSE(Contains(IniText(), "[Mine]"));
         EXPECT_TRUE(Contains(IniText(), "INIFileVersion=060326"));
+        EXPECT_TRUE(Contains(ws.History.Text, std::string("Settings file ") + c.why)) << ws.History.Text;
+        const size_t kept = ws.History.Text.find("kept as ");
+        ASSERT_NE(kept, std::string::npos) << ws.History.Text;
+        std::string backup = ws.History.Text.substr(kept + 8);
+        backup = backup.substr(0, backup.find_first_of("\r\n"));
+        EXPECT_EQ(backup.rfind(ws.Paths.IniFileName + ".bak-", 0), 0u) << backup;
+        ::chmod(backup.c_str(), 0600);
+        EXPECT_EQ(test::ReadTextFile(backup), c.text);
+        EXPECT_TRUE(backups.insert(backup).second) << "an earlier backup was replaced: " << backup;
     }
 }
 
-TEST_F(SettingsFileTest, OversizedFileIsSetAsideAndReplacedByTheDefaults) {
-    ws.Options.DisplayHistoryWin = 1;
-    const std::string big = "[Version]\r\nINIFileVersion=060326\r\n[Settings]\r\nDefaultUnits=1\r\n" +
-                            std::string((1u << 20) + 1, ';');
-    test::WriteTextFile(ws.Paths.IniFileName, big);
-    PrepareSettingsFile(ws, defaults);
-    EXPECT_EQ(ws.Options.DefaultUnits, 0);
-    EXPECT_TRUE(Contains(IniText(), "INIFileVersion=060326"));
-    EXPECT_LT(IniText().size(), 100000u);
-    EXPECT_EQ(test::ReadTextFile(ws.Paths.IniFileName + ".bak"), big);
-    EXPECT_TRUE(Contains(ws.History.Text, "kept as " + ws.Paths.IniFileName + ".bak"));
-
-    // A file of exactly the limit is still read.
+TEST_F(SettingsFileTest, FileOfTheLimitIsStillRead) {
     WriteIni("[Settings]\r\nDefaultUnits=1\r\n");
     std::string text = IniText();
     text += std::string((1u << 20) - text.size(), ';');

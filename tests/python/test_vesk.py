@@ -88,13 +88,14 @@ def test_design_map_equals_the_batch_program(name, x, y, jobs):
     path = project(name)
     axis = lambda a: "{}={}:{}:{}".format(*a)
     assert vesk.open(path).map(x=x, y=y, jobs=jobs) == cli_json("map", path, "--x", axis(x), "--y", axis(y), "--json")
-    # Axes the map cannot take raise the batch program's message.
-    bad = (x[0], x[1], x[2], 0)
-    code, _, err = cli("map", path, "--x", axis(bad), "--y", axis(y), "--json")
-    assert code == 2
-    with pytest.raises(ValueError) as refused:
-        vesk.open(path).map(x=bad, y=y)
-    assert "vesk-cli map: " + str(refused.value) == err.splitlines()[0]
+    # Axes the map cannot take (a count below 2; 10^8 cells, past the limit,
+    # refused before anything is allocated) raise the batch program's message.
+    for bad_x, bad_y in [((x[0], x[1], x[2], 0), y), ((x[0], x[1], x[2], 10000), (y[0], y[1], y[2], 10000))]:
+        code, _, err = cli("map", path, "--x", axis(bad_x), "--y", axis(bad_y), "--json")
+        assert code == 2
+        with pytest.raises(ValueError) as refused:
+            vesk.open(path).map(x=bad_x, y=bad_y)
+        assert "vesk-cli map: " + str(refused.value) == err.splitlines()[0]
 
 
 # (file, record, field, value, how the field reads back)
@@ -203,6 +204,42 @@ def test_four_threads_calculate_four_projects_as_one_after_another():
     for t in threads:
         t.join()
     assert at_once == one_after_another
+
+
+_FORKED = {}
+
+
+def _calc_at_depth(depth):
+    p = _FORKED["project"]
+    p.kavo.DepthOfCover = depth
+    r = p.calc()
+    return r["Verdict"], r["KavoSFMS"]
+
+
+def test_forked_workers_calculate_as_the_parent_and_leave_it_working():
+    """Workers forked from a process with an open project (multiprocessing's
+    fork start method) calculate in scratch folders of their own: the results
+    equal the sequential ones, and the workers' exits leave the parent's
+    folder alone."""
+    import multiprocessing
+
+    p = vesk.open(project("Longwall_Gob_Over.VSK"))
+    depths = [500, 600, 700, 800, 900, 1000, 1100, 1200]
+    sequential = []
+    for depth in depths:
+        p.kavo.DepthOfCover = depth
+        r = p.calc()
+        sequential.append((r["Verdict"], r["KavoSFMS"]))
+    _FORKED["project"] = p
+    try:
+        with multiprocessing.get_context("fork").Pool(4, maxtasksperchild=1) as pool:
+            forked = pool.map(_calc_at_depth, depths * 2, chunksize=1)
+    finally:
+        _FORKED.clear()
+    assert forked == sequential * 2
+    p.kavo.DepthOfCover = depths[-1]
+    assert (p.calc()["KavoSFMS"]) == sequential[-1][1]
+    assert p.map(x=("depth", 600, 700, 2), y=("interburden", 40, 60, 2), jobs=2)["cells"][0]["status"] == "ok"
 
 
 def test_depth_study_example_reports_each_depth(tmp_path):

@@ -199,28 +199,41 @@ TEST(RunFiles, MissingInputWritesTheFallbackErrorFileInTheCurrentFolder) {
     EXPECT_EQ(RunModel(folder.path().c_str()), 1);  // a folder is no input file
 }
 
-TEST(RunFiles, OutputNamesFollowTheLastPointOfThePath) {
-    TempDir folder;
-    std::filesystem::create_directory(folder.path() / "a.b");
-    InFolder inFolder(folder.path());
-    const std::string bad = "1,0.2,0,2,10,500,550,7,6,5\n";
-    {
+// The outputs are named from the input's file name alone and go beside it:
+// a point in a folder name never sends them out of the folder (where they
+// would replace the user's "jobs/site.dat").
+TEST(RunFiles, OutputNamesComeFromTheFileNameOnly) {
+    const struct {
+        const char* input;
+        const char* base;
+    } names[] = {{"/x/proj.v2/model.in2", "/x/proj.v2/model"},
+                 {"/x/proj.v2/model", "/x/proj.v2/model"},
+                 {"a.b/model", "a.b/model"},
+                 {"model", "model"},
+                 {"dir/.model", "dir/.model"},
+                 {"run.in2", "run"}};
+    for (const auto& n : names) {
         CVeskJirn2DDoc doc;
-        SetFileNames(doc, "/x/proj.v2/model.in2");
-        EXPECT_EQ(doc.InputName, "model.in2");
-        EXPECT_EQ(doc.InputTitle, "model");
-        EXPECT_EQ(doc.BasePath, "/x/proj.v2/model");
-        EXPECT_EQ(doc.Vk1Path, "/x/proj.v2/model.vk1");
+        SetFileNames(doc, n.input);
+        EXPECT_EQ(doc.BasePath, n.base) << n.input;
+        EXPECT_EQ(doc.Vk1Path, std::string(n.base) + ".vk1") << n.input;
     }
-    // No point at all: ".out" and ".err" in the current folder.
-    vesk::test::WriteTextFile(folder.file("model"), bad);
-    EXPECT_EQ(RunModel("model"), 2);
-    EXPECT_TRUE(std::filesystem::exists(folder.file(".err")));
-    EXPECT_TRUE(std::filesystem::exists(folder.file(".out")));
-    // A point in a folder name only: the base is cut inside the folder name.
-    vesk::test::WriteTextFile(folder.file("a.b/model"), bad);
-    EXPECT_EQ(RunModel("a.b/model"), 2);
-    EXPECT_EQ(ReadTextFile(folder.file("a.err")).substr(0, 15), "Could not accur");
+    CVeskJirn2DDoc doc;
+    SetFileNames(doc, "/x/proj.v2/model.in2");
+    EXPECT_EQ(doc.InputName, "model.in2");
+    EXPECT_EQ(doc.InputTitle, "model");
+
+    TempDir folder;
+    std::filesystem::create_directory(folder.path() / "site.v2");
+    InFolder inFolder(folder.path());
+    for (const char* kept : {"site.dat", "site.out", "site.err"})
+        vesk::test::WriteTextFile(folder.file(kept), "keep");
+    vesk::test::WriteTextFile(folder.file("site.v2/model"), "1,0.2,0,2,10,500,550,7,6,5\n");
+    EXPECT_EQ(RunModel("site.v2/model"), 2);
+    for (const char* kept : {"site.dat", "site.out", "site.err"})
+        EXPECT_EQ(ReadTextFile(folder.file(kept)), "keep");
+    EXPECT_EQ(ReadTextFile(folder.file("site.v2/model.err")).substr(0, 15), "Could not accur");
+    EXPECT_TRUE(std::filesystem::exists(folder.file("site.v2/model.out")));
 }
 
 // A log or result file that cannot be created is reported, never taken for a

@@ -2,6 +2,7 @@
 // the fast and literal kernels side by side, output units and locales.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -314,25 +315,37 @@ namespace {
 
 // The solver's outputs are the user's alone and never written through a link
 // planted at their names (the link stays a link; what it names is untouched).
-TEST(ResultFiles, AreNeverWrittenThroughALinkAndOnlyTheUsersToRead) {
+// Each output is a new file of this run: a link or a file that someone else
+// made at an output's name (0666, in a shared folder) is replaced, never
+// written through, and what it named keeps its text.
+TEST(ResultFiles, AreNewFilesNeverWrittenThroughWhatWasPlanted) {
     for (const char* planted : {"", ".out", ".err", ".dat", ".vk1", ".vk2"}) {
-        SCOPED_TRACE(planted);
-        TempDir folder, elsewhere;
-        const std::string victim = elsewhere.file("project.VSK");
-        vesk::test::WriteTextFile(victim, "keep");
-        const std::string plantedPath = folder.file(std::string("model") + planted);
-        if (*planted != '\0') std::filesystem::create_symlink(victim, plantedPath);
-        const int32_t status = test::RunText(folder, "model.in2", test::ModelText(ModelSpec{}));
-        EXPECT_EQ(ReadTextFile(victim), "keep");
-        if (*planted == '\0') {
-            ASSERT_EQ(status, 0);
+        for (const bool link : {true, false}) {
+            SCOPED_TRACE(std::string(planted) + (link ? " link" : " file"));
+            TempDir folder, elsewhere;
+            const std::string victim = elsewhere.file("project.VSK");
+            vesk::test::WriteTextFile(victim, "keep");
+            const std::string plantedPath = folder.file(std::string("model") + planted);
+            if (*planted != '\0' && link) std::filesystem::create_symlink(victim, plantedPath);
+            if (*planted != '\0' && !link) {
+                // Another user's file, open to all; the victim name is a
+                // second name of the same file.
+                ASSERT_EQ(::link(victim.c_str(), plantedPath.c_str()), 0);
+                ::chmod(victim.c_str(), 0666);
+                if (::geteuid() == 0) (void)!::chown(victim.c_str(), 65534, 65534);
+            }
+            ASSERT_EQ(test::RunText(folder, "model.in2", test::ModelText(ModelSpec{})), 0);
+            EXPECT_EQ(ReadTextFile(victim), "keep");
             for (const char* extension : {".out", ".err", ".dat", ".vk1", ".vk2"}) {
                 struct stat st {};
-                ASSERT_EQ(::stat(folder.file(std::string("model") + extension).c_str(), &st), 0) << extension;
+                const std::string output = folder.file(std::string("model") + extension);
+                ASSERT_EQ(::lstat(output.c_str(), &st), 0) << extension;
+                EXPECT_TRUE(S_ISREG(st.st_mode)) << extension;
                 EXPECT_EQ(st.st_mode & 0777, 0600u) << extension;
+                EXPECT_EQ(st.st_uid, ::geteuid()) << extension;
             }
-        } else {
-            EXPECT_TRUE(std::filesystem::is_symlink(plantedPath));
+            // Nothing but the input and the five outputs is left.
+            EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 6);
         }
     }
 }

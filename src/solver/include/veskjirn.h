@@ -6,9 +6,13 @@
  * file at `path` (".in2": a control line of eleven values and two lines of
  * material character codes), writes the progress log ".out" and the error log
  * ".err" beside it on every call and, after a successful run, the result files
- * ".dat", ".vk1" and ".vk2". The output files are named by the path cut before
- * its last "."; a path without a "." (or with its only "." first) gives the
- * bare names ".out", ".err", ... in the current folder. Nothing is kept
+ * ".dat", ".vk1" and ".vk2". The output files go beside the input, named by
+ * the input's file name cut before its last "." (a "." in a folder name
+ * does not count; a name without a ".", or whose only "." is first, keeps
+ * its whole name: "dir.v2/model" gives "dir.v2/model.out"). Each output is
+ * made as a new file under a unique name (O_EXCL) and renamed into place, so
+ * a link or a file someone else made at an output's name is replaced, never
+ * written through. Nothing is kept
  * between calls; two runs on different paths may run at once on different
  * threads. The process locale is never consulted or changed: every number is
  * read and written with "." as the decimal separator.
