@@ -5,6 +5,8 @@
 #include <numbers>
 #include <vector>
 
+#include "exponential.h"
+
 namespace veskjirn {
 
 namespace {
@@ -65,7 +67,7 @@ void MultiSeamStressLiteral(GridRow<const double> D, int n, double w, GridRow<do
         for (int j = 1; j <= n; ++j) {
             const double xj = (j - 0.5) * w;
             const double d = xi - xj;
-            q[j] = q[j] + std::exp(-(d * d) / c1) * ((d * d) / c2 - 1.0) * A * D[i];
+            q[j] = q[j] + Exp(-(d * d) / c1) * ((d * d) / c2 - 1.0) * A * D[i];
         }
     }
 }
@@ -82,7 +84,7 @@ void MultiSeamStress(GridRow<const double> D, int n, double w, GridRow<double> q
     std::vector<double> kernel(static_cast<std::size_t>(n));
     for (int m = 0; m < n; ++m) {
         const double d = m * w;
-        kernel[static_cast<std::size_t>(m)] = std::exp(-(d * d) / c1) * ((d * d) / c2 - 1.0) * A;
+        kernel[static_cast<std::size_t>(m)] = Exp(-(d * d) / c1) * ((d * d) / c2 - 1.0) * A;
     }
     const long reach = AllFinite(D, 1, n) ? static_cast<long>(SignificantReach(kernel)) : n;
     // Symmetric table over offsets j - i = -(n-1)..(n-1), centred at n - 1.
@@ -104,7 +106,7 @@ void RemoteDisplacementLiteral(GridRow<const double> D, int ns, double ws, GridR
         for (int j = 0; j <= nt + 1; ++j) {
             const double xj = (j - 0.5) * wt;
             const double d = xi - xj;
-            R[j] = R[j] + std::exp(-(d * d) / c) * sign * A * D[i];
+            R[j] = R[j] + Exp(-(d * d) / c) * sign * A * D[i];
         }
     }
 }
@@ -124,7 +126,7 @@ void RemoteDisplacement(GridRow<const double> D, int ns, double ws, GridRow<doub
     std::vector<double> kernel(static_cast<std::size_t>(n + 1));
     for (int m = 0; m <= n; ++m) {
         const double d = m * w;
-        kernel[static_cast<std::size_t>(m)] = std::exp(-(d * d) / c) * sign * A;
+        kernel[static_cast<std::size_t>(m)] = Exp(-(d * d) / c) * sign * A;
     }
     const long reach = AllFinite(D, 1, n) ? static_cast<long>(SignificantReach(kernel)) : n + 1;
     // Offsets j - i = -n..n, centred at n.

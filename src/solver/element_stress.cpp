@@ -3,6 +3,9 @@
 #include <array>
 #include <cmath>
 
+#include "exp_arrays.h"
+#include "exponential.h"
+
 namespace veskjirn {
 
 namespace {
@@ -54,7 +57,7 @@ inline double OneElement(const Law& law, int32_t m, double e, double previous, d
             }
             case 5: {
                 const double eg = e / law.p4;
-                return law.scale * (std::exp(law.hardening * eg) - 1.0);
+                return law.scale * (Exp(law.hardening * eg) - 1.0);
             }
             case 6: return (e / law.p3) * law.p1;
             default: error = 3; return 0.0;
@@ -116,11 +119,8 @@ int ElementStressByRuns(CVeskJirn2DDoc& doc, GridRow<const double> D, GridRow<do
                 sg[k] = e < p2 ? slope * e : p1 + p3 * (e - p2);
             }
         } else if (type == 5) {
-            const double p4 = law.p4, hardening = law.hardening, scale = law.scale;
-            for (int k = 0; k < count; ++k) {
-                const double eg = (d[k] / h) / p4;
-                sg[k] = scale * (std::exp(hardening * eg) - 1.0);
-            }
+            GobLawStresses(d, sg, count, {h, law.p4, law.hardening, law.scale},
+                           doc.Options.portableArithmetic ? ExpPath::Portable : ExpPath::Best);
         } else {
             int error = 0;
             for (int k = 0; k < count; ++k) {

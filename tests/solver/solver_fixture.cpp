@@ -24,7 +24,8 @@ std::string ModelText(const ModelSpec& layout) {
     const int n = 2 * layout.margin + layout.gob;
     const int crosscut = 10, pillar = 40;
     std::string previous(static_cast<std::size_t>(n), 'J');
-    for (int i = layout.margin + 1; i <= n - layout.margin; ++i) previous[static_cast<std::size_t>(i - 1)] = 'S';
+    for (int i = layout.margin + 1; i <= n - layout.margin; ++i)
+        previous[static_cast<std::size_t>(i - 1)] = 'S';
     previous[static_cast<std::size_t>(layout.margin)] = '1';
     previous[static_cast<std::size_t>(n - layout.margin - 1)] = '1';
     const int anchor = CriticalElementOf(layout);
@@ -37,8 +38,8 @@ std::string ModelText(const ModelSpec& layout) {
     }
     std::string control = std::to_string(layout.unitsCode) + "," + Number(layout.extraction) + ",0," +
                           Number(layout.width) + "," + std::to_string(n) + "," + Number(layout.depth1) + "," +
-                          Number(layout.depth2) + "," + Number(layout.height1) + "," + Number(layout.height2) +
-                          "," + std::to_string(anchor) + ",1";
+                          Number(layout.depth2) + "," + Number(layout.height1) + "," +
+                          Number(layout.height2) + "," + std::to_string(anchor) + ",1";
     return InputText(control, active, previous);
 }
 
@@ -48,10 +49,15 @@ std::string InputText(const std::string& controlLine, const std::string& seam1, 
 
 int32_t RunText(const vesk::test::TempDir& folder, const std::string& name, const std::string& text,
                 bool literalKernels) {
-    const std::string path = folder.file(name);
-    vesk::test::WriteTextFile(path, text);
     RunOptions options;
     options.literalKernels = literalKernels;
+    return RunText(folder, name, text, options);
+}
+
+int32_t RunText(const vesk::test::TempDir& folder, const std::string& name, const std::string& text,
+                const RunOptions& options) {
+    const std::string path = folder.file(name);
+    vesk::test::WriteTextFile(path, text);
     return RunModel(path.c_str(), options);
 }
 

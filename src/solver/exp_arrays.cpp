@@ -1,0 +1,40 @@
+#include "exp_arrays.h"
+
+#include "exp_arrays_avx2.h"
+#include "exponential.h"
+
+namespace veskjirn {
+
+namespace {
+
+bool UseVector(ExpPath path) {
+    return path == ExpPath::Best && VectorExpAvailable();
+}
+
+}  // namespace
+
+bool VectorExpAvailable() {
+    static const bool available = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
+    return available;
+}
+
+void ExpArray(const double* x, double* y, int count, ExpPath path) {
+    if (UseVector(path)) {
+        avx2::ExpArray(x, y, count);
+        return;
+    }
+    for (int k = 0; k < count; ++k) y[k] = Exp(x[k]);
+}
+
+void GobLawStresses(const double* D, double* sigma, int count, const GobLawConstants& law, ExpPath path) {
+    if (UseVector(path)) {
+        avx2::GobLawStresses(D, sigma, count, law);
+        return;
+    }
+    for (int k = 0; k < count; ++k) {
+        const double eg = (D[k] / law.h) / law.heightFactor;
+        sigma[k] = law.scale * (Exp(law.hardening * eg) - 1.0);
+    }
+}
+
+}  // namespace veskjirn

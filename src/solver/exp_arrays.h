@@ -1,0 +1,30 @@
+#pragma once
+// Exponentials over arrays: four at a time where the processor has AVX2 and
+// fused multiply-add, one at a time elsewhere. Every path gives, element for
+// element, the results of Exp (exponential.h), so a run's files do not depend
+// on the path taken.
+namespace veskjirn {
+
+enum class ExpPath {
+    Best,      // the vector form when the processor has it
+    Portable,  // one element at a time, on any x86-64
+};
+
+// True when this processor runs the vector form.
+bool VectorExpAvailable();
+
+// y[k] = Exp(x[k]) for k = 0..count-1.
+void ExpArray(const double* x, double* y, int count, ExpPath path);
+
+// The strain hardening gob law (material type 5) of one run of elements:
+// sigma[k] = scale * (Exp(hardening * ((D[k] / h) / heightFactor)) - 1),
+// operation for operation.
+struct GobLawConstants {
+    double h;             // seam height
+    double heightFactor;  // p4
+    double hardening;     // b = (p2 - p1) / p3
+    double scale;         // p1 / b
+};
+void GobLawStresses(const double* D, double* sigma, int count, const GobLawConstants& law, ExpPath path);
+
+}  // namespace veskjirn
