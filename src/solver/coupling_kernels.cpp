@@ -41,7 +41,10 @@ std::size_t SignificantReach(const std::vector<double>& kernel) {
 
 // Adds target[j] += table[centre + j - i] * source[i] for i = iFirst..iLast and
 // j = jFirst..jLast with |i - j| < reach, in the order i outer, j inner.
-void AddConvolution(GridRow<const double> source, int iFirst, int iLast, GridRow<double> target, int jFirst,
+// Every j of one i is independent, so the inner loop runs four wide where the
+// processor has AVX2 (a clone picked at load time); the multiplies and adds
+// stay separate and in their order, so every path gives the same sums.
+__attribute__((target_clones("avx2", "default"))) void AddConvolution(GridRow<const double> source, int iFirst, int iLast, GridRow<double> target, int jFirst,
                     int jLast, const std::vector<double>& table, long centre, long reach) {
     for (int i = iFirst; i <= iLast; ++i) {
         const double s = source[i];
