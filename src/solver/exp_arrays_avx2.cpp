@@ -62,23 +62,26 @@ void GobLawStresses(const double* D, double* sigma, int count, const GobLawConst
     const __m256d hardening = _mm256_set1_pd(law.hardening);
     const __m256d scale = _mm256_set1_pd(law.scale);
     const __m256d one = _mm256_set1_pd(1.0);
+    // Dividing by 1 gives its dividend exactly; the gob height factor is 1.
+    const bool unitFactor = law.heightFactor == 1.0;
     alignas(32) double arguments[4];
     int k = 0;
     for (; k + 4 <= count; k += 4) {
-        const __m256d eg = _mm256_div_pd(_mm256_div_pd(_mm256_loadu_pd(D + k), h), heightFactor);
+        const __m256d e = _mm256_div_pd(_mm256_loadu_pd(D + k), h);
+        const __m256d eg = unitFactor ? e : _mm256_div_pd(e, heightFactor);
         const __m256d x = _mm256_mul_pd(hardening, eg);
         int outside = 0;
-        __m256d e = ExpFour(x, outside);
+        __m256d exp = ExpFour(x, outside);
         if (outside != 0) {
             alignas(32) double values[4];
-            _mm256_store_pd(values, e);
+            _mm256_store_pd(values, exp);
             _mm256_store_pd(arguments, x);
             for (int lane = 0; lane < 4; ++lane) {
                 if (outside & (1 << lane)) values[lane] = Exp(arguments[lane]);
             }
-            e = _mm256_load_pd(values);
+            exp = _mm256_load_pd(values);
         }
-        _mm256_storeu_pd(sigma + k, _mm256_mul_pd(scale, _mm256_sub_pd(e, one)));
+        _mm256_storeu_pd(sigma + k, _mm256_mul_pd(scale, _mm256_sub_pd(exp, one)));
     }
     for (; k < count; ++k) {
         const double eg = (D[k] / law.h) / law.heightFactor;

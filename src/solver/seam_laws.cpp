@@ -11,7 +11,13 @@ SeamLaws::SeamLaws(const CVeskJirn2DDoc& doc, GridRow<const int32_t> codes, int 
       rockModulus_(doc.RockModulus),
       path_(doc.Options.portableArithmetic ? ExpPath::Portable : ExpPath::Best) {}
 
-int SeamLaws::Stresses(const double* D, const double* previous, double* sigma, int first, int last) const {
+// The element-wise loops of the laws run four wide where the processor has
+// AVX2 (a clone picked at load time); no multiply and add is fused, so every
+// path gives the same stresses.
+__attribute__((target_clones("avx2", "default"))) int SeamLaws::Stresses(const double* D,
+                                                                         const double* previous,
+                                                                         double* sigma, int first,
+                                                                         int last) const {
     const double h = h_;
     // The first run that reaches `first`.
     auto run = std::lower_bound(runs_.begin(), runs_.end(), first,

@@ -32,37 +32,43 @@ void SweepLiteral(GridRow<double> D, GridRow<const double> sigma, GridRow<const 
 }
 
 // The sweeps of the fast path read one buffer and write another, so that the
-// next sweep can follow the first one a block of elements behind: the two
-// chains of dependent updates then run side by side. Each sweep does the
-// same operations in the same order as the literal one.
-constexpr int kBlock = 32;
+// next sweeps can follow the first one, each a block of elements behind the
+// one before it: their chains of dependent updates then run side by side.
+// Each sweep does the same operations in the same order as the literal one.
+constexpr int kInFlight = 4;  // sweeps under way at once
+constexpr int kBlock = 16;
 
 // Load terms (sigma - p - q) * F of elements first..last; arrays hold element
 // i at [i - 1].
-void Loads(const double* sigma, const double* p, const double* q, double F, double* load, int first,
-           int last) {
+__attribute__((target_clones("avx2", "default"))) void Loads(const double* sigma, const double* p,
+                                                             const double* q, double F, double* load,
+                                                             int first, int last) {
     for (int i = first - 1; i < last; ++i) load[i] = (sigma[i] - p[i] - q[i]) * F;
 }
 
-// One sweep under way: it reads `in` and writes `out` (element i at [i],
-// boundary cells at [0] and [n + 1]).
+// One sweep under way: the updated closure west of its next element and the
+// largest change so far (with its size, so that it is not taken again for
+// every comparison).
 struct Chain {
-    const double* in;
-    double* out;
-    const double* load;  // element i at [i - 1]
-    double west;         // the updated closure west of the next element
+    double west;
     double error;
+    double size;
     int position;
 };
 
-inline void Step(Chain& c, int i, double half, double keep) {
-    const double old = c.in[i];
-    const double updated = (c.west + c.in[i + 1]) * half + keep * old - c.load[i - 1];
-    c.out[i] = updated;
+// Updates element i: reads `in`, writes `out` (element i at [i], boundary
+// cells at [0] and [n + 1]); `load` holds element i at [i - 1].
+inline void Step(Chain& c, const double* in, double* out, const double* load, int i, double half,
+                 double keep) {
+    const double old = in[i];
+    const double updated = (c.west + in[i + 1]) * half + keep * old - load[i - 1];
+    out[i] = updated;
     c.west = updated;
     const double delta = updated - old;
-    const bool larger = std::fabs(c.error) < std::fabs(delta);
+    const double size = std::fabs(delta);
+    const bool larger = c.size < size;
     c.error = larger ? delta : c.error;
+    c.size = larger ? size : c.size;
     c.position = larger ? i : c.position;
 }
 
@@ -71,8 +77,8 @@ void SetBoundary(const CVeskJirn2DDoc& doc, double* D, int n) {
     D[n + 1] = doc.EastBoundary == 1 ? D[n] : 0.0;
 }
 
-// What one seam solution works on: the doc's rows and two more buffers of
-// closures, one more row of stresses, the load terms of two sweeps.
+// What one seam solution works on: the laws, the constants of the update and
+// the load terms of each sweep under way.
 struct SweepState {
     const CVeskJirn2DDoc& doc;
     const SeamLaws& laws;
@@ -80,41 +86,81 @@ struct SweepState {
     double half, keep, F;
     const double* p;
     const double* q;
-    std::vector<double> loadK, loadK1;
+    std::vector<double> loads[kInFlight];
 };
 
-// Sweep k from a into b (stresses sigmaK), and sweep k + 1 from b into c with
-// the stresses sigmaK1 that it computes from b block by block, a block behind
-// sweep k. Returns 0 or an element stress error code.
-int SweepPair(SweepState& s, double* a, double* b, double* c, const double* sigmaK, double* sigmaK1,
-              SweepResult& first, SweepResult& second) {
+// Sweeps k .. k + kInFlight - 1 at once: sweep k + c reads X[c] and writes
+// X[c + 1] with the stresses sigma[c]. sigma[0] is given; sigma[c] for c >= 1
+// is computed block by block from X[c], relaxing from sigma[c - 1], as soon as
+// sweep k + c - 1 has finished the block. Sweep k + c works on block t - c at
+// step t; within a step the blocks are done element by element side by side
+// when they are all whole, else one sweep after the other in order. On entry
+// results[0].position is the position of the sweep before. Returns 0 or an
+// element stress error code.
+int SweepGroup(SweepState& s, double* const* X, double* const* sigma, SweepResult* results) {
     const int n = s.n;
-    SetBoundary(s.doc, a, n);
-    Loads(sigmaK, s.p, s.q, s.F, s.loadK.data(), 1, n);
-    Chain k0{a, b, s.loadK.data(), a[0], 0.0, first.position};
-    const int head = std::min(kBlock, n);
-    for (int i = 1; i <= head; ++i) Step(k0, i, s.half, s.keep);
-    b[0] = s.doc.WestBoundary == 1 ? b[1] : 0.0;
-    // No position yet: a sweep that changes nothing keeps the one before it.
-    Chain k1{b, c, s.loadK1.data(), b[0], 0.0, -1};
-    for (int start = kBlock + 1; start <= n; start += kBlock) {
-        const int end = std::min(start + kBlock - 1, n);
-        if (int error = s.laws.Stresses(b + 1, sigmaK, sigmaK1, start - kBlock, end - kBlock); error != 0) {
-            return error;
+    const int blocks = (n + kBlock - 1) / kBlock;
+    SetBoundary(s.doc, X[0], n);
+    Loads(sigma[0], s.p, s.q, s.F, s.loads[0].data(), 1, n);
+    const double half = s.half, keep = s.keep;
+    const double* loads[kInFlight];
+    Chain chains[kInFlight];
+    for (int c = 0; c < kInFlight; ++c) {
+        loads[c] = s.loads[c].data();
+        // No position yet (-1): a sweep that changes nothing keeps the one before it.
+        chains[c] = {0.0, 0.0, 0.0, c == 0 ? results[0].position : -1};
+    }
+    chains[0].west = X[0][0];
+    for (int step = 0; step < blocks + kInFlight - 1; ++step) {
+        bool whole = true;
+        for (int c = 0; c < kInFlight; ++c) {
+            const int block = step - c;
+            if (block < 0 || block >= blocks) {
+                whole = false;
+                continue;
+            }
+            const int first = block * kBlock + 1;
+            const int last = std::min(first + kBlock - 1, n);
+            whole = whole && last - first + 1 == kBlock;
+            if (c == 0) continue;
+            if (block == 0) {
+                X[c][0] = s.doc.WestBoundary == 1 ? X[c][1] : 0.0;
+                chains[c].west = X[c][0];
+            }
+            if (int error = s.laws.Stresses(X[c] + 1, sigma[c - 1], sigma[c], first, last); error != 0) {
+                return error;
+            }
+            Loads(sigma[c], s.p, s.q, s.F, s.loads[c].data(), first, last);
         }
-        Loads(sigmaK1, s.p, s.q, s.F, s.loadK1.data(), start - kBlock, end - kBlock);
-        for (int i = start; i <= end; ++i) {
-            Step(k0, i, s.half, s.keep);
-            Step(k1, i - kBlock, s.half, s.keep);
+        if (whole) {
+            const int base = step * kBlock + 1;
+            for (int m = 0; m < kBlock; ++m) {
+                for (int c = 0; c < kInFlight; ++c) {
+                    Step(chains[c], X[c], X[c + 1], loads[c], base - c * kBlock + m, half, keep);
+                }
+            }
+        } else {
+            for (int c = 0; c < kInFlight; ++c) {
+                const int block = step - c;
+                if (block < 0 || block >= blocks) continue;
+                const int last = std::min((block + 1) * kBlock, n);
+                for (int i = block * kBlock + 1; i <= last; ++i) {
+                    Step(chains[c], X[c], X[c + 1], loads[c], i, half, keep);
+                }
+            }
+        }
+        // A sweep that has done its last block sets the east boundary cell the
+        // next one reads.
+        const int finished = step - (blocks - 1);
+        if (finished >= 0 && finished + 1 < kInFlight) {
+            double* next = X[finished + 1];
+            next[n + 1] = s.doc.EastBoundary == 1 ? next[n] : 0.0;
         }
     }
-    b[n + 1] = s.doc.EastBoundary == 1 ? b[n] : 0.0;
-    const int rest = n > kBlock ? n - kBlock + 1 : 1;
-    if (int error = s.laws.Stresses(b + 1, sigmaK, sigmaK1, rest, n); error != 0) return error;
-    Loads(sigmaK1, s.p, s.q, s.F, s.loadK1.data(), rest, n);
-    for (int j = rest; j <= n; ++j) Step(k1, j, s.half, s.keep);
-    first = {k0.error, k0.position};
-    second = {k1.error, k1.position < 0 ? k0.position : k1.position};
+    for (int c = 0; c < kInFlight; ++c) {
+        const int previous = c == 0 ? results[0].position : results[c - 1].position;
+        results[c] = {chains[c].error, chains[c].position < 0 ? previous : chains[c].position};
+    }
     return 0;
 }
 
@@ -198,10 +244,10 @@ int SORLiteral(CVeskJirn2DDoc& doc, int s) {
     }
 }
 
-// The same solution two sweeps at a time (SweepPair). When the first of the
-// two meets the criterion or the sweep limit, the second is dropped: the
+// The same solution kInFlight sweeps at a time (SweepGroup). When one of them
+// meets the criterion or the sweep limit, those after it are dropped: the
 // closures, stresses, progress lines and sweep count are those of SORLiteral.
-int SORPaired(CVeskJirn2DDoc& doc, int s) {
+int SORGrouped(CVeskJirn2DDoc& doc, int s) {
     const int n = doc.ElementCount;
     const double w = doc.ElementWidth;
     const double omega = doc.OverRelaxation;
@@ -209,29 +255,33 @@ int SORPaired(CVeskJirn2DDoc& doc, int s) {
     const double F = (2.0 / (doc.Lambda * doc.RockModulus)) * (w * w) * half;
     const double tolerance = doc.ConvergenceTolerance;
     const SeamLaws laws(doc, doc.IntCodes.Row(s), n, doc.SeamHeight[s]);
-    SweepState state{doc,
-                     laws,
-                     n,
-                     half,
-                     1.0 - omega,
-                     F,
-                     doc.PreminingGrid.Row(s).data(),
-                     doc.InducedStress.Row(s).data(),
-                     std::vector<double>(static_cast<std::size_t>(n)),
-                     std::vector<double>(static_cast<std::size_t>(n))};
+    SweepState state{
+        doc, laws, n, half, 1.0 - omega, F, doc.PreminingGrid.Row(s).data(), doc.InducedStress.Row(s).data(),
+        {}};
+    for (std::vector<double>& load : state.loads) load.resize(static_cast<std::size_t>(n));
 
     double* rowD = doc.Displacement.Row(s).data();
     double* rowSigma = doc.ElementStressGrid.Row(s).data();
-    std::vector<double> spareD1(static_cast<std::size_t>(n) + 2), spareD2(static_cast<std::size_t>(n) + 2);
-    std::vector<double> spareSigma(static_cast<std::size_t>(n));
-    double* closures[3] = {rowD, spareD1.data(), spareD2.data()};
-    double* sigmaK = rowSigma;
-    double* sigmaK1 = spareSigma.data();
+    std::vector<double> spareD[kInFlight], spareSigma[kInFlight - 1];
+    double* X[kInFlight + 1] = {rowD};
+    double* sigma[kInFlight] = {rowSigma};
+    for (int c = 0; c < kInFlight; ++c) {
+        spareD[c].resize(static_cast<std::size_t>(n) + 2);
+        X[c + 1] = spareD[c].data();
+    }
+    for (int c = 1; c < kInFlight; ++c) {
+        spareSigma[c - 1].resize(static_cast<std::size_t>(n));
+        sigma[c] = spareSigma[c - 1].data();
+    }
 
-    // Leaves `D` and `sigma` in the doc's rows.
-    auto finish = [&](const double* D, const double* sigma, int result) {
-        if (D != rowD) std::copy(D, D + n + 2, rowD);
-        if (sigma != rowSigma) std::copy(sigma, sigma + n, rowSigma);
+    // Ends the solution with the closures after sweep k + c (with the
+    // boundary cells set before it) and the stresses it used.
+    auto finish = [&](int c, int result) {
+        const double* D = X[c + 1];
+        rowD[0] = X[c][0];
+        rowD[n + 1] = X[c][n + 1];
+        if (D != rowD) std::copy(D + 1, D + n + 1, rowD + 1);
+        if (sigma[c] != rowSigma) std::copy(sigma[c], sigma[c] + n, rowSigma);
         return result;
     };
 
@@ -239,49 +289,34 @@ int SORPaired(CVeskJirn2DDoc& doc, int s) {
         WriteElementStressError(doc, error);
         return -kStatusElementStress;
     }
-    SweepResult first{0.0, 0}, second{0.0, 0};
-    int a = 0;
+    SweepResult results[kInFlight] = {{0.0, 0}};
     int k = 1;
     for (;;) {
-        double* A = closures[a];
-        double* B = closures[(a + 1) % 3];
-        double* C = closures[(a + 2) % 3];
-        if (int error = SweepPair(state, A, B, C, sigmaK, sigmaK1, first, second); error != 0) {
+        if (int error = SweepGroup(state, X, sigma, results); error != 0) {
             WriteElementStressError(doc, error);
-            return finish(A, sigmaK, -kStatusElementStress);
+            return -kStatusElementStress;
         }
-        // The closures after sweep k carry the boundary cells set before it.
-        const double bWest = B[0], bEast = B[n + 1];
-        B[0] = A[0];
-        B[n + 1] = A[n + 1];
-        WriteProgress(doc, k, first);
-        if (AtSweepLimit(doc, k)) return finish(B, sigmaK, -kStatusIterationLimit);
-        ++k;
-        if (std::fabs(first.error) <= tolerance) return finish(B, sigmaK, k - 1);
-
-        B[0] = bWest;
-        B[n + 1] = bEast;
-        C[0] = bWest;
-        C[n + 1] = bEast;
-        WriteProgress(doc, k, second);
-        if (AtSweepLimit(doc, k)) return finish(C, sigmaK1, -kStatusIterationLimit);
-        ++k;
-        if (std::fabs(second.error) <= tolerance) return finish(C, sigmaK1, k - 1);
-
-        // Stresses for the next pair, from C, relaxing from those of sweep k + 1.
-        if (int error = laws.Stresses(C + 1, sigmaK1, sigmaK, 1, n); error != 0) {
+        for (int c = 0; c < kInFlight; ++c) {
+            WriteProgress(doc, k, results[c]);
+            if (AtSweepLimit(doc, k)) return finish(c, -kStatusIterationLimit);
+            ++k;
+            if (std::fabs(results[c].error) <= tolerance) return finish(c, k - 1);
+        }
+        // The next group starts from the last closures, with stresses computed
+        // from them relaxing from those of the last sweep.
+        if (int error = laws.Stresses(X[kInFlight] + 1, sigma[kInFlight - 1], sigma[0], 1, n); error != 0) {
             WriteElementStressError(doc, error);
-            return finish(C, sigmaK, -kStatusElementStress);
+            return -kStatusElementStress;
         }
-        first.position = second.position;
-        a = (a + 2) % 3;
+        std::rotate(X, X + kInFlight, X + kInFlight + 1);
+        results[0].position = results[kInFlight - 1].position;
     }
 }
 
 }  // namespace
 
 int SOR(CVeskJirn2DDoc& doc, int s) {
-    return doc.Options.literalKernels ? SORLiteral(doc, s) : SORPaired(doc, s);
+    return doc.Options.literalKernels ? SORLiteral(doc, s) : SORGrouped(doc, s);
 }
 
 }  // namespace veskjirn
