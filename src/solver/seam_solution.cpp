@@ -36,7 +36,7 @@ void SweepLiteral(GridRow<double> D, GridRow<const double> sigma, GridRow<const 
 // one before it: their chains of dependent updates then run side by side.
 // Each sweep does the same operations in the same order as the literal one.
 constexpr int kInFlight = 4;  // sweeps under way at once
-constexpr int kBlock = 16;
+constexpr int kBlock = 32;
 
 // Load terms (sigma - p - q) * F of elements first..last; arrays hold element
 // i at [i - 1].
