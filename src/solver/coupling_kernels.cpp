@@ -41,11 +41,9 @@ std::size_t SignificantReach(const std::vector<double>& kernel) {
 
 // Adds target[j] += table[centre + j - i] * source[i] for i = iFirst..iLast and
 // j = jFirst..jLast with |i - j| < reach, in the order i outer, j inner.
-// Every j of one i is independent, so the inner loop runs four wide where the
-// processor has AVX2 (a clone picked at load time); the multiplies and adds
-// stay separate and in their order, so every path gives the same sums.
-__attribute__((target_clones("avx2", "default"))) void AddConvolution(GridRow<const double> source, int iFirst, int iLast, GridRow<double> target, int jFirst,
-                    int jLast, const std::vector<double>& table, long centre, long reach) {
+[[gnu::always_inline]] inline void Convolve(GridRow<const double> source, int iFirst, int iLast,
+                                            GridRow<double> target, int jFirst, int jLast,
+                                            const std::vector<double>& table, long centre, long reach) {
     for (int i = iFirst; i <= iLast; ++i) {
         const double s = source[i];
         const int lo = static_cast<int>(std::max<long>(jFirst, i - reach + 1));
@@ -55,6 +53,29 @@ __attribute__((target_clones("avx2", "default"))) void AddConvolution(GridRow<co
         double* t = &target[lo];
         const int count = hi - lo + 1;
         for (int m = 0; m < count; ++m) t[m] += k[m] * s;
+    }
+}
+
+void ConvolvePlain(GridRow<const double> source, int iFirst, int iLast, GridRow<double> target, int jFirst,
+                   int jLast, const std::vector<double>& table, long centre, long reach) {
+    Convolve(source, iFirst, iLast, target, jFirst, jLast, table, centre, reach);
+}
+
+// Every j of one i is independent, so the inner loop runs four wide here; the
+// multiplies and adds stay separate and in their order: the same sums.
+__attribute__((target("avx2"))) void ConvolveAvx2(GridRow<const double> source, int iFirst, int iLast,
+                                                  GridRow<double> target, int jFirst, int jLast,
+                                                  const std::vector<double>& table, long centre, long reach) {
+    Convolve(source, iFirst, iLast, target, jFirst, jLast, table, centre, reach);
+}
+
+void AddConvolution(GridRow<const double> source, int iFirst, int iLast, GridRow<double> target, int jFirst,
+                    int jLast, const std::vector<double>& table, long centre, long reach,
+                    ArithmeticPath path) {
+    if (UsesVectorForms(path)) {
+        ConvolveAvx2(source, iFirst, iLast, target, jFirst, jLast, table, centre, reach);
+    } else {
+        ConvolvePlain(source, iFirst, iLast, target, jFirst, jLast, table, centre, reach);
     }
 }
 
@@ -96,7 +117,7 @@ void MultiSeamStress(GridRow<const double> D, int n, double w, GridRow<double> q
         table[static_cast<std::size_t>(n - 1 + m)] = kernel[static_cast<std::size_t>(m)];
         table[static_cast<std::size_t>(n - 1 - m)] = kernel[static_cast<std::size_t>(m)];
     }
-    AddConvolution(D, 1, n, q, 1, n, table, n - 1, reach);
+    AddConvolution(D, 1, n, q, 1, n, table, n - 1, reach, k.path);
 }
 
 void RemoteDisplacementLiteral(GridRow<const double> D, int ns, double ws, GridRow<double> R, int nt,
@@ -138,7 +159,7 @@ void RemoteDisplacement(GridRow<const double> D, int ns, double ws, GridRow<doub
         table[static_cast<std::size_t>(n + m)] = kernel[static_cast<std::size_t>(m)];
         table[static_cast<std::size_t>(n - m)] = kernel[static_cast<std::size_t>(m)];
     }
-    AddConvolution(D, 1, n, R, 0, n + 1, table, n, reach);
+    AddConvolution(D, 1, n, R, 0, n + 1, table, n, reach, k.path);
 }
 
 }  // namespace veskjirn

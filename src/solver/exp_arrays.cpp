@@ -5,29 +5,26 @@
 
 namespace veskjirn {
 
-namespace {
-
-bool UseVector(ExpPath path) {
-    return path == ExpPath::Best && VectorExpAvailable();
-}
-
-}  // namespace
-
 bool VectorExpAvailable() {
     static const bool available = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
     return available;
 }
 
-void ExpArray(const double* x, double* y, int count, ExpPath path) {
-    if (UseVector(path)) {
+bool UsesVectorForms(ArithmeticPath path) {
+    return path == ArithmeticPath::Best && VectorExpAvailable();
+}
+
+void ExpArray(const double* x, double* y, int count, ArithmeticPath path) {
+    if (UsesVectorForms(path)) {
         avx2::ExpArray(x, y, count);
         return;
     }
     for (int k = 0; k < count; ++k) y[k] = Exp(x[k]);
 }
 
-void GobLawStresses(const double* D, double* sigma, int count, const GobLawConstants& law, ExpPath path) {
-    if (UseVector(path)) {
+void GobLawStresses(const double* D, double* sigma, int count, const GobLawConstants& law,
+                    ArithmeticPath path) {
+    if (UsesVectorForms(path)) {
         avx2::GobLawStresses(D, sigma, count, law);
         return;
     }

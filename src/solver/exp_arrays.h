@@ -5,16 +5,19 @@
 // on the path taken.
 namespace veskjirn {
 
-enum class ExpPath {
-    Best,      // the vector form when the processor has it
-    Portable,  // one element at a time, on any x86-64
+// Which code the element-wise loops of a run take.
+enum class ArithmeticPath {
+    Best,      // the AVX2 forms when the processor has AVX2 and FMA
+    Portable,  // plain x86-64 code only
 };
 
-// True when this processor runs the vector form.
+// True when this processor runs the AVX2 forms.
 bool VectorExpAvailable();
+// True when `path` takes the AVX2 forms on this processor.
+bool UsesVectorForms(ArithmeticPath path);
 
 // y[k] = Exp(x[k]) for k = 0..count-1.
-void ExpArray(const double* x, double* y, int count, ExpPath path);
+void ExpArray(const double* x, double* y, int count, ArithmeticPath path);
 
 // The strain hardening gob law (material type 5) of one run of elements:
 // sigma[k] = scale * (Exp(hardening * ((D[k] / h) / heightFactor)) - 1),
@@ -25,6 +28,7 @@ struct GobLawConstants {
     double hardening;     // b = (p2 - p1) / p3
     double scale;         // p1 / b
 };
-void GobLawStresses(const double* D, double* sigma, int count, const GobLawConstants& law, ExpPath path);
+void GobLawStresses(const double* D, double* sigma, int count, const GobLawConstants& law,
+                    ArithmeticPath path);
 
 }  // namespace veskjirn

@@ -9,15 +9,16 @@ SeamLaws::SeamLaws(const CVeskJirn2DDoc& doc, GridRow<const int32_t> codes, int 
       runs_(MaterialRuns(codes, n)),
       h_(h),
       rockModulus_(doc.RockModulus),
-      path_(doc.Options.portableArithmetic ? ExpPath::Portable : ExpPath::Best) {}
+      path_(doc.Options.portableArithmetic ? ArithmeticPath::Portable : ArithmeticPath::Best),
+      vector_(UsesVectorForms(path_)) {}
 
-// The element-wise loops of the laws run four wide where the processor has
-// AVX2 (a clone picked at load time); no multiply and add is fused, so every
-// path gives the same stresses.
-__attribute__((target_clones("avx2", "default"))) int SeamLaws::Stresses(const double* D,
-                                                                         const double* previous,
-                                                                         double* sigma, int first,
-                                                                         int last) const {
+int SeamLaws::Stresses(const double* D, const double* previous, double* sigma, int first, int last) const {
+    return vector_ ? StressesAvx2(D, previous, sigma, first, last)
+                   : StressesPlain(D, previous, sigma, first, last);
+}
+
+int SeamLaws::StressesOfRuns(const double* D, const double* previous, double* sigma, int first,
+                             int last) const {
     const double h = h_;
     // The first run that reaches `first`.
     auto run = std::lower_bound(runs_.begin(), runs_.end(), first,
@@ -53,6 +54,18 @@ __attribute__((target_clones("avx2", "default"))) int SeamLaws::Stresses(const d
         }
     }
     return 0;
+}
+
+int SeamLaws::StressesPlain(const double* D, const double* previous, double* sigma, int first,
+                            int last) const {
+    return StressesOfRuns(D, previous, sigma, first, last);
+}
+
+// The same loops four wide; AVX2 without fused multiply-add gives the same
+// stresses.
+__attribute__((target("avx2"))) int SeamLaws::StressesAvx2(const double* D, const double* previous,
+                                                           double* sigma, int first, int last) const {
+    return StressesOfRuns(D, previous, sigma, first, last);
 }
 
 }  // namespace veskjirn

@@ -24,11 +24,17 @@ public:
     int Stresses(const double* D, const double* previous, double* sigma, int first, int last) const;
 
 private:
+    int StressesPlain(const double* D, const double* previous, double* sigma, int first, int last) const;
+    int StressesAvx2(const double* D, const double* previous, double* sigma, int first, int last) const;
+    [[gnu::always_inline]] inline int StressesOfRuns(const double* D, const double* previous, double* sigma,
+                                                     int first, int last) const;
+
     std::array<Law, kMaterialSlots> laws_;
     std::vector<MaterialRun> runs_;
     double h_;
     double rockModulus_;
-    ExpPath path_;
+    ArithmeticPath path_;
+    bool vector_;
 };
 
 }  // namespace veskjirn

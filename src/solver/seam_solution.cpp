@@ -40,10 +40,20 @@ constexpr int kBlock = 32;
 
 // Load terms (sigma - p - q) * F of elements first..last; arrays hold element
 // i at [i - 1].
-__attribute__((target_clones("avx2", "default"))) void Loads(const double* sigma, const double* p,
-                                                             const double* q, double F, double* load,
-                                                             int first, int last) {
+[[gnu::always_inline]] inline void LoadsLoop(const double* sigma, const double* p, const double* q, double F,
+                                             double* load, int first, int last) {
     for (int i = first - 1; i < last; ++i) load[i] = (sigma[i] - p[i] - q[i]) * F;
+}
+
+void LoadsPlain(const double* sigma, const double* p, const double* q, double F, double* load, int first,
+                int last) {
+    LoadsLoop(sigma, p, q, F, load, first, last);
+}
+
+// The same loop four wide (no fused multiply-add: the same loads).
+__attribute__((target("avx2"))) void LoadsAvx2(const double* sigma, const double* p, const double* q,
+                                               double F, double* load, int first, int last) {
+    LoadsLoop(sigma, p, q, F, load, first, last);
 }
 
 // One sweep under way: the updated closure west of its next element and the
@@ -87,6 +97,15 @@ struct SweepState {
     const double* p;
     const double* q;
     std::vector<double> loads[kInFlight];
+    bool vector;  // the AVX2 form of the loads
+
+    void Loads(const double* sigma, double* load, int first, int last) const {
+        if (vector) {
+            LoadsAvx2(sigma, p, q, F, load, first, last);
+        } else {
+            LoadsPlain(sigma, p, q, F, load, first, last);
+        }
+    }
 };
 
 // Sweeps k .. k + kInFlight - 1 at once: sweep k + c reads X[c] and writes
@@ -101,7 +120,7 @@ int SweepGroup(SweepState& s, double* const* X, double* const* sigma, SweepResul
     const int n = s.n;
     const int blocks = (n + kBlock - 1) / kBlock;
     SetBoundary(s.doc, X[0], n);
-    Loads(sigma[0], s.p, s.q, s.F, s.loads[0].data(), 1, n);
+    s.Loads(sigma[0], s.loads[0].data(), 1, n);
     const double half = s.half, keep = s.keep;
     const double* loads[kInFlight];
     Chain chains[kInFlight];
@@ -130,7 +149,7 @@ int SweepGroup(SweepState& s, double* const* X, double* const* sigma, SweepResul
             if (int error = s.laws.Stresses(X[c] + 1, sigma[c - 1], sigma[c], first, last); error != 0) {
                 return error;
             }
-            Loads(sigma[c], s.p, s.q, s.F, s.loads[c].data(), first, last);
+            s.Loads(sigma[c], s.loads[c].data(), first, last);
         }
         if (whole) {
             const int base = step * kBlock + 1;
@@ -256,8 +275,16 @@ int SORGrouped(CVeskJirn2DDoc& doc, int s) {
     const double tolerance = doc.ConvergenceTolerance;
     const SeamLaws laws(doc, doc.IntCodes.Row(s), n, doc.SeamHeight[s]);
     SweepState state{
-        doc, laws, n, half, 1.0 - omega, F, doc.PreminingGrid.Row(s).data(), doc.InducedStress.Row(s).data(),
-        {}};
+        doc,
+        laws,
+        n,
+        half,
+        1.0 - omega,
+        F,
+        doc.PreminingGrid.Row(s).data(),
+        doc.InducedStress.Row(s).data(),
+        {},
+        UsesVectorForms(doc.Options.portableArithmetic ? ArithmeticPath::Portable : ArithmeticPath::Best)};
     for (std::vector<double>& load : state.loads) load.resize(static_cast<std::size_t>(n));
 
     double* rowD = doc.Displacement.Row(s).data();

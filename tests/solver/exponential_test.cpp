@@ -8,6 +8,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <limits>
 #include <random>
 #include <vector>
@@ -77,8 +78,8 @@ TEST(Exponential, EveryFormGivesTheSameBitsAndTheLibrarysWhereItFuses) {
     const std::vector<double> x = Arguments();
     const int count = static_cast<int>(x.size());
     std::vector<double> portable(x.size()), best(x.size());
-    ExpArray(x.data(), portable.data(), count, ExpPath::Portable);
-    ExpArray(x.data(), best.data(), count, ExpPath::Best);
+    ExpArray(x.data(), portable.data(), count, ArithmeticPath::Portable);
+    ExpArray(x.data(), best.data(), count, ArithmeticPath::Best);
     const bool compareLibrary = LibraryExpIsTheFusedVariant();
     long differences = 0;
     for (int k = 0; k < count; ++k) {
@@ -111,8 +112,8 @@ TEST(Exponential, GobLawRunsGiveTheScalarLawsBits) {
             D[4] = 1e-20;  // the argument below 2^-54
         }
         std::vector<double> best(D.size()), portable(D.size());
-        GobLawStresses(D.data(), best.data(), count, law, ExpPath::Best);
-        GobLawStresses(D.data(), portable.data(), count, law, ExpPath::Portable);
+        GobLawStresses(D.data(), best.data(), count, law, ArithmeticPath::Best);
+        GobLawStresses(D.data(), portable.data(), count, law, ArithmeticPath::Portable);
         for (int k = 0; k < count; ++k) {
             const double literal =
                 law.scale * (Exp(law.hardening * ((D[k] / law.h) / law.heightFactor)) - 1.0);
