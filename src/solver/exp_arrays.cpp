@@ -6,8 +6,15 @@
 namespace veskjirn {
 
 bool VectorExpAvailable() {
-    static const bool available = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
+#ifdef VESKJIRN_PLAIN_X86_64
+    return false;
+#else
+    static const bool available = [] {
+        __builtin_cpu_init();  // harmless if done; needed if called before the library's constructors
+        return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
+    }();
     return available;
+#endif
 }
 
 bool UsesVectorForms(ArithmeticPath path) {
