@@ -5,6 +5,8 @@
 #include <numbers>
 #include <vector>
 
+#include "exponential.h"
+
 namespace veskjirn {
 
 namespace {
@@ -39,8 +41,9 @@ std::size_t SignificantReach(const std::vector<double>& kernel) {
 
 // Adds target[j] += table[centre + j - i] * source[i] for i = iFirst..iLast and
 // j = jFirst..jLast with |i - j| < reach, in the order i outer, j inner.
-void AddConvolution(GridRow<const double> source, int iFirst, int iLast, GridRow<double> target, int jFirst,
-                    int jLast, const std::vector<double>& table, long centre, long reach) {
+[[gnu::always_inline]] inline void Convolve(GridRow<const double> source, int iFirst, int iLast,
+                                            GridRow<double> target, int jFirst, int jLast,
+                                            const std::vector<double>& table, long centre, long reach) {
     for (int i = iFirst; i <= iLast; ++i) {
         const double s = source[i];
         const int lo = static_cast<int>(std::max<long>(jFirst, i - reach + 1));
@@ -50,6 +53,29 @@ void AddConvolution(GridRow<const double> source, int iFirst, int iLast, GridRow
         double* t = &target[lo];
         const int count = hi - lo + 1;
         for (int m = 0; m < count; ++m) t[m] += k[m] * s;
+    }
+}
+
+void ConvolvePlain(GridRow<const double> source, int iFirst, int iLast, GridRow<double> target, int jFirst,
+                   int jLast, const std::vector<double>& table, long centre, long reach) {
+    Convolve(source, iFirst, iLast, target, jFirst, jLast, table, centre, reach);
+}
+
+// Every j of one i is independent, so the inner loop runs four wide here; the
+// multiplies and adds stay separate and in their order: the same sums.
+__attribute__((target("avx2"))) void ConvolveAvx2(GridRow<const double> source, int iFirst, int iLast,
+                                                  GridRow<double> target, int jFirst, int jLast,
+                                                  const std::vector<double>& table, long centre, long reach) {
+    Convolve(source, iFirst, iLast, target, jFirst, jLast, table, centre, reach);
+}
+
+void AddConvolution(GridRow<const double> source, int iFirst, int iLast, GridRow<double> target, int jFirst,
+                    int jLast, const std::vector<double>& table, long centre, long reach,
+                    ArithmeticPath path) {
+    if (UsesVectorForms(path)) {
+        ConvolveAvx2(source, iFirst, iLast, target, jFirst, jLast, table, centre, reach);
+    } else {
+        ConvolvePlain(source, iFirst, iLast, target, jFirst, jLast, table, centre, reach);
     }
 }
 
@@ -65,7 +91,7 @@ void MultiSeamStressLiteral(GridRow<const double> D, int n, double w, GridRow<do
         for (int j = 1; j <= n; ++j) {
             const double xj = (j - 0.5) * w;
             const double d = xi - xj;
-            q[j] = q[j] + std::exp(-(d * d) / c1) * ((d * d) / c2 - 1.0) * A * D[i];
+            q[j] = q[j] + Exp(-(d * d) / c1) * ((d * d) / c2 - 1.0) * A * D[i];
         }
     }
 }
@@ -82,7 +108,7 @@ void MultiSeamStress(GridRow<const double> D, int n, double w, GridRow<double> q
     std::vector<double> kernel(static_cast<std::size_t>(n));
     for (int m = 0; m < n; ++m) {
         const double d = m * w;
-        kernel[static_cast<std::size_t>(m)] = std::exp(-(d * d) / c1) * ((d * d) / c2 - 1.0) * A;
+        kernel[static_cast<std::size_t>(m)] = Exp(-(d * d) / c1) * ((d * d) / c2 - 1.0) * A;
     }
     const long reach = AllFinite(D, 1, n) ? static_cast<long>(SignificantReach(kernel)) : n;
     // Symmetric table over offsets j - i = -(n-1)..(n-1), centred at n - 1.
@@ -91,7 +117,7 @@ void MultiSeamStress(GridRow<const double> D, int n, double w, GridRow<double> q
         table[static_cast<std::size_t>(n - 1 + m)] = kernel[static_cast<std::size_t>(m)];
         table[static_cast<std::size_t>(n - 1 - m)] = kernel[static_cast<std::size_t>(m)];
     }
-    AddConvolution(D, 1, n, q, 1, n, table, n - 1, reach);
+    AddConvolution(D, 1, n, q, 1, n, table, n - 1, reach, k.path);
 }
 
 void RemoteDisplacementLiteral(GridRow<const double> D, int ns, double ws, GridRow<double> R, int nt,
@@ -104,7 +130,7 @@ void RemoteDisplacementLiteral(GridRow<const double> D, int ns, double ws, GridR
         for (int j = 0; j <= nt + 1; ++j) {
             const double xj = (j - 0.5) * wt;
             const double d = xi - xj;
-            R[j] = R[j] + std::exp(-(d * d) / c) * sign * A * D[i];
+            R[j] = R[j] + Exp(-(d * d) / c) * sign * A * D[i];
         }
     }
 }
@@ -124,7 +150,7 @@ void RemoteDisplacement(GridRow<const double> D, int ns, double ws, GridRow<doub
     std::vector<double> kernel(static_cast<std::size_t>(n + 1));
     for (int m = 0; m <= n; ++m) {
         const double d = m * w;
-        kernel[static_cast<std::size_t>(m)] = std::exp(-(d * d) / c) * sign * A;
+        kernel[static_cast<std::size_t>(m)] = Exp(-(d * d) / c) * sign * A;
     }
     const long reach = AllFinite(D, 1, n) ? static_cast<long>(SignificantReach(kernel)) : n + 1;
     // Offsets j - i = -n..n, centred at n.
@@ -133,7 +159,7 @@ void RemoteDisplacement(GridRow<const double> D, int ns, double ws, GridRow<doub
         table[static_cast<std::size_t>(n + m)] = kernel[static_cast<std::size_t>(m)];
         table[static_cast<std::size_t>(n - m)] = kernel[static_cast<std::size_t>(m)];
     }
-    AddConvolution(D, 1, n, R, 0, n + 1, table, n, reach);
+    AddConvolution(D, 1, n, R, 0, n + 1, table, n, reach, k.path);
 }
 
 }  // namespace veskjirn

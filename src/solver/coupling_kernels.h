@@ -11,6 +11,7 @@
 // literal form. Where that cannot be guaranteed (grid positions that are not
 // exact in floating point, or non-finite closures) the table form falls back to
 // the literal one.
+#include "exp_arrays.h"
 #include "grid.h"
 
 namespace veskjirn {
@@ -18,6 +19,9 @@ namespace veskjirn {
 struct KernelConstants {
     double rockModulus;  // E
     double lambda;       // laminated length parameter
+    // The table form's sums four wide where the processor has AVX2 (the same
+    // sums: no multiply and add is fused).
+    ArithmeticPath path = ArithmeticPath::Best;
 };
 
 // Adds to q[1..n] the stress induced by closures D[1..n] of a seam at vertical

@@ -22,10 +22,4 @@ struct MaterialRun {
 };
 std::vector<MaterialRun> MaterialRuns(GridRow<const int32_t> codes, int n);
 
-// ElementStress working run by run: each law is chosen once per run and its
-// loop has no dispatch in it. Same operations on every element, same results,
-// same error and message at the same element.
-int ElementStressByRuns(CVeskJirn2DDoc& doc, GridRow<const double> D, GridRow<double> sigma,
-                        const std::vector<MaterialRun>& runs, double h);
-
 }  // namespace veskjirn

@@ -21,7 +21,8 @@ int OtherSeam(int s) {
 }
 
 KernelConstants Kernels(const CVeskJirn2DDoc& doc) {
-    return {doc.RockModulus, doc.Lambda};
+    return {doc.RockModulus, doc.Lambda,
+            doc.Options.portableArithmetic ? ArithmeticPath::Portable : ArithmeticPath::Best};
 }
 
 // Replaces the induced stress of seam t by what the closure of seam s induces.

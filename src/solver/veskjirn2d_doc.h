@@ -40,6 +40,9 @@ struct RunOptions {
     // of the table-driven ones; results are the same, only slower. Kept for the
     // tests that prove exactly that.
     bool literalKernels = false;
+    // Take no path that needs a newer instruction set than plain x86-64 (the
+    // vector exponential); results are the same on every path.
+    bool portableArithmetic = false;
 };
 
 struct CVeskJirn2DDoc {

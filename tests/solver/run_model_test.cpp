@@ -174,8 +174,9 @@ TEST(SmallModel, CriticalStressesMatchAnIndependentSolution) {
     EXPECT_NEAR(vk1[2], pillarStress, 2e-4 * pillarStress);
 }
 
-// The table-driven kernels and the branch-free sweep must not change a single
-// character of any file.
+// The table-driven kernels, the branch-free sweep and the vector exponential
+// must not change a single character of any file; nor may a processor without
+// AVX2 (the portable path).
 TEST(FastKernels, WholeRunsMatchTheLiteralKernelsCharacterForCharacter) {
     ModelSpec program;
     ModelSpec inches;
@@ -201,13 +202,22 @@ TEST(FastKernels, WholeRunsMatchTheLiteralKernelsCharacterForCharacter) {
         TempDir folder;
         const std::string text = test::ModelText(layout);
         ASSERT_EQ(test::RunText(folder, "fast.in2", text, false), 0) << index;
-        ASSERT_EQ(test::RunText(folder, "literal.in2", text, true), 0) << index;
-        RunFiles fast = ReadRun(folder, "fast"), literal = ReadRun(folder, "literal");
-        EXPECT_EQ(fast.out, literal.out) << index;
-        EXPECT_EQ(fast.err, literal.err) << index;
-        EXPECT_EQ(fast.dat.substr(fast.dat.find('\n')), literal.dat.substr(literal.dat.find('\n'))) << index;
-        EXPECT_EQ(fast.vk1, literal.vk1) << index;
-        EXPECT_EQ(fast.vk2, literal.vk2) << index;
+        RunOptions portable;
+        portable.portableArithmetic = true;
+        ASSERT_EQ(test::RunText(folder, "portable.in2", text, portable), 0) << index;
+        RunOptions literalPortable = portable;
+        literalPortable.literalKernels = true;
+        ASSERT_EQ(test::RunText(folder, "literal.in2", text, literalPortable), 0) << index;
+        const RunFiles fast = ReadRun(folder, "fast");
+        for (const char* other : {"portable", "literal"}) {
+            const RunFiles slow = ReadRun(folder, other);
+            EXPECT_EQ(fast.out, slow.out) << index << other;
+            EXPECT_EQ(fast.err, slow.err) << index << other;
+            EXPECT_EQ(fast.dat.substr(fast.dat.find('\n')), slow.dat.substr(slow.dat.find('\n')))
+                << index << other;
+            EXPECT_EQ(fast.vk1, slow.vk1) << index << other;
+            EXPECT_EQ(fast.vk2, slow.vk2) << index << other;
+        }
         ++index;
     }
 }

@@ -11,6 +11,7 @@
 #include "coupling_kernels.h"
 #include "model_parameters.h"
 #include "post_processing.h"
+#include "solve_model.h"
 #include "solver_fixture.h"
 
 namespace veskjirn {
@@ -139,6 +140,69 @@ TEST(SeamSolution, SolidSeamClosesSymmetrically) {
         // The whole seam is one pillar, and its stress averages are symmetric too.
         std::vector<double> pillarSafety = test::DatColumn(dat, n, s, 6);
         EXPECT_EQ(pillarSafety.front(), pillarSafety.back());
+    }
+}
+
+// The fast solution runs two sweeps at once, the second a block behind the
+// first, and drops the second when the first ends the solution. Closures,
+// boundary cells, stresses, progress lines and sweep counts must be those of
+// the literal solution: over grids shorter and longer than a block, mirrored
+// boundaries, and sweep limits met on either sweep of a pair.
+TEST(SeamSolution, PairedSweepsGiveTheLiteralSolution) {
+    struct Case {
+        int n;
+        int west, east;
+        int maxIterations;
+    } cases[] = {{1, 0, 0, 20000},  {5, 1, 1, 20000},   {32, 0, 0, 20000},  {33, 1, 0, 20000},
+                 {70, 0, 1, 20000}, {257, 0, 0, 20000}, {257, 1, 1, 20000}, {90, 0, 0, 7},
+                 {90, 0, 0, 8},     {40, 0, 0, 1},      {40, 0, 0, 2}};
+    const std::string pattern = "AAAAIHGFE1111SSSSSSSSSSS111BCDEFGHAAAA";
+    for (const Case& c : cases) {
+        struct Solution {
+            int result;
+            std::vector<double> D, sigma;
+            std::string out, err;
+        } solutions[2];
+        for (int literal = 0; literal < 2; ++literal) {
+            TempDir folder;
+            CVeskJirn2DDoc doc;
+            doc.Options.literalKernels = literal == 1;
+            doc.UnitsCode = 1;
+            doc.ElementWidth = 2;
+            doc.ElementCount = c.n;
+            doc.SeamHeight = {0, 7, 6};
+            doc.SeamOverburden = {0, 500, 550};
+            SetModelParameters(doc);
+            doc.WestBoundary = c.west;
+            doc.EastBoundary = c.east;
+            doc.MaxIterations = c.maxIterations;
+            AllocateGrids(doc);
+            doc.IntCodes.Allocate(1, 2, 1, c.n);
+            for (int i = 1; i <= c.n; ++i) {
+                const char code = pattern[static_cast<std::size_t>(i - 1) % pattern.size()];
+                doc.IntCodes(1, i) = code < 'A' ? code - 22 : code - 65;
+                doc.InducedStress(1, i) = 40.0 * std::sin(0.3 * i);
+            }
+            ASSERT_TRUE(doc.OutLog.Create(folder.file("s.out")) && doc.ErrLog.Create(folder.file("s.err")));
+            Solution& solution = solutions[literal];
+            solution.result = SOR(doc, 1);
+            // A second solution from the first one's closures and stresses.
+            if (solution.result > 0) solution.result += 100000 * SOR(doc, 1);
+            doc.OutLog.Close();
+            doc.ErrLog.Close();
+            for (int i = 0; i <= c.n + 1; ++i) solution.D.push_back(doc.Displacement(1, i));
+            for (int i = 1; i <= c.n; ++i) solution.sigma.push_back(doc.ElementStressGrid(1, i));
+            solution.out = ReadTextFile(folder.file("s.out"));
+            solution.err = ReadTextFile(folder.file("s.err"));
+        }
+        const Solution &paired = solutions[0], &literal = solutions[1];
+        EXPECT_EQ(paired.result, literal.result) << c.n << " " << c.maxIterations;
+        EXPECT_EQ(0, std::memcmp(paired.D.data(), literal.D.data(), paired.D.size() * sizeof(double))) << c.n;
+        EXPECT_EQ(
+            0, std::memcmp(paired.sigma.data(), literal.sigma.data(), paired.sigma.size() * sizeof(double)))
+            << c.n;
+        EXPECT_EQ(paired.out, literal.out) << c.n;
+        EXPECT_EQ(paired.err, literal.err) << c.n;
     }
 }
 

@@ -49,10 +49,15 @@ std::string InputText(const std::string& controlLine, const std::string& seam1, 
 
 int32_t RunText(const vesk::test::TempDir& folder, const std::string& name, const std::string& text,
                 bool literalKernels) {
-    const std::string path = folder.file(name);
-    vesk::test::WriteTextFile(path, text);
     RunOptions options;
     options.literalKernels = literalKernels;
+    return RunText(folder, name, text, options);
+}
+
+int32_t RunText(const vesk::test::TempDir& folder, const std::string& name, const std::string& text,
+                const RunOptions& options) {
+    const std::string path = folder.file(name);
+    vesk::test::WriteTextFile(path, text);
     return RunModel(path.c_str(), options);
 }
 

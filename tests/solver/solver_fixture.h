@@ -34,6 +34,8 @@ std::string InputText(const std::string& controlLine, const std::string& seam1, 
 // Writes `text` as folder/name and runs the solver on it.
 int32_t RunText(const vesk::test::TempDir& folder, const std::string& name, const std::string& text,
                 bool literalKernels = false);
+int32_t RunText(const vesk::test::TempDir& folder, const std::string& name, const std::string& text,
+                const RunOptions& options);
 
 std::vector<std::string> SplitLines(const std::string& text);
 // The comma-separated numbers of a result line (read without the C locale).
