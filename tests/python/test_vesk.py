@@ -10,27 +10,7 @@ from pathlib import Path
 import pytest
 
 import vesk
-
-SOURCE = Path(os.environ["VESK_SOURCE_DIR"])
-CLI = os.environ["VESK_CLI"]
-EXAMPLES = SOURCE / "examples"
-DATA = SOURCE / "tests" / "data"
-
-
-def project(name):
-    folder = DATA if (DATA / name).exists() else EXAMPLES
-    return str((folder / name).resolve())
-
-
-def cli(*args):
-    run = subprocess.run([CLI, *args], capture_output=True, check=False)
-    return run.returncode, run.stdout.decode(errors="replace"), run.stderr.decode(errors="replace")
-
-
-def cli_json(*args):
-    code, out, err = cli(*args)
-    assert code == 0, err
-    return json.loads(out)
+from support import CLI, EXAMPLES, SOURCE, cli, cli_json, one_line, project
 
 
 def calc_as_batch_program(p):
@@ -71,7 +51,7 @@ def test_results_equal_the_batch_program(name, kinds):
         else:
             with pytest.raises(vesk.CalculationError) as failed:
                 p.graph(kind)
-            assert "vesk-cli graph: " + str(failed.value) + "\n" == err
+            assert str(failed.value) == one_line(err.removeprefix("vesk-cli graph: "))
     # A second run of the same project gives the same results.
     assert calc_as_batch_program(p) == batch
 
@@ -92,7 +72,7 @@ def test_design_map_equals_the_batch_program(name, x, y, jobs):
     bad = (x[0], x[1], x[2], 0)
     code, _, err = cli("map", path, "--x", axis(bad), "--y", axis(y), "--json")
     assert code == 2
-    with pytest.raises(ValueError) as refused:
+    with pytest.raises(vesk.InputError) as refused:
         vesk.open(path).map(x=bad, y=y)
     assert "vesk-cli map: " + str(refused.value) == err.splitlines()[0]
 
@@ -121,43 +101,52 @@ def test_changed_input_equals_the_batch_program_on_the_saved_file(tmp_path, name
     assert vesk.open(saved).echo() == p.echo()
 
 
-# (file, record, field, value, the dialog's message)
+# (file, record, field, value, the dialog's message in one line, the range it names)
 REFUSALS = [
-    ("Longwall_Gob_Over.VSK", "kavo", "EntryHeight", 0, "Invalid entry height"),
+    ("Longwall_Gob_Over.VSK", "kavo", "EntryHeight", 0, "Invalid entry height", None),
     ("Longwall_Gob_Over.VSK", "kavo", "AbutmentAngle", 95,
-     "Abutment Angle (deg): Value '95' is outside input range\r\nValid range is: 0-90"),
+     "Abutment Angle (deg): Value '95' is outside input range; Valid range is: 0-90", "0-90"),
     # The fault lies in another box: half the panel is no longer wider than an entry.
     ("Longwall_Gob_Over.VSK", "kavo", "PanelWidth", 30,
-     "Invalid entry width. Should be less that 1/2 of panel width"),
-    ("Longwall_Gob_Over.VSK", "kavo", "EntryCenters", [100, 10], "Entry spacing should be more than Entry Width"),
-    ("Longwall_Gob_Over.VSK", "vesk", "ActiveSeamCMRR", 20, "Invalid CMRR. CMRR should be between 20 and 100"),
-    ("Longwall_Gob_Over.VSK", "vesk", "ActiveMiningMode", 2, "ActiveMiningMode must be a whole number from 0 to 1"),
+     "Invalid entry width. Should be less that 1/2 of panel width", None),
+    ("Longwall_Gob_Over.VSK", "kavo", "EntryCenters", [100, 10], "Entry spacing should be more than Entry Width",
+     None),
+    ("Longwall_Gob_Over.VSK", "vesk", "ActiveSeamCMRR", 20, "Invalid CMRR. CMRR should be between 20 and 100", None),
+    ("Longwall_Gob_Over.VSK", "vesk", "ActiveMiningMode", 2, "ActiveMiningMode must be a whole number from 0 to 1",
+     None),
     ("RoomPillar_Retreat1_Gob_Over.VSK", "ondar", "CrosscutAngle", 20,
-     "Value '20' is outside input range\r\nValid range is: 30-90"),
-    ("RoomPillar_Retreat1_Gob_Over.VSK", "ondar", "EntryWidth", float("nan"), "EntryWidth takes a finite number"),
+     "Value '20' is outside input range; Valid range is: 30-90", "30-90"),
+    ("RoomPillar_Retreat1_Gob_Over.VSK", "ondar", "EntryWidth", float("nan"), "EntryWidth takes a finite number",
+     None),
     ("Longwall_Gob_Over.VSK", "vesk", "InterburdenThickness", float("inf"),
-     "InterburdenThickness takes a finite number"),
+     "InterburdenThickness takes a finite number", None),
     # The stress model's own ranges, as the geometry and room-and-pillar dialogs check them.
     ("Longwall_Gob_Over.VSK", "vesk", "InterburdenThickness", 20000,
-     "Interburden Thickness: Value '20000' is outside the range the stress model can compute with\r\n"
-     "Valid range is: more than 0 to 5000 ft"),
+     "Interburden Thickness: Value '20000' is outside the range the stress model can compute with; "
+     "Valid range is: more than 0 to 5000 ft", "more than 0 to 5000 ft"),
     ("Longwall_Gob_Over.VSK", "vesk", "SeamThickness", 0.1,
-     "Seam Thickness: Value '0.1' is outside the range the stress model can compute with\r\n"
-     "Valid range is: 0.3 to 30 ft"),
+     "Seam Thickness: Value '0.1' is outside the range the stress model can compute with; "
+     "Valid range is: 0.3 to 30 ft", "0.3 to 30 ft"),
     ("RoomPillar_Retreat1_Gob_Over.VSK", "ondar", "DepthOfCover", 6000,
-     "Depth of Cover: Value '6000' is outside the range the stress model can compute with\r\n"
-     "Valid range is: more than 0 to 5000 ft"),
+     "Depth of Cover: Value '6000' is outside the range the stress model can compute with; "
+     "Valid range is: more than 0 to 5000 ft", "more than 0 to 5000 ft"),
 ]
 
 
-@pytest.mark.parametrize("name,record,field,value,message", REFUSALS)
-def test_refused_value_raises_the_dialog_message_and_is_not_stored(name, record, field, value, message):
+@pytest.mark.parametrize("name,record,field,value,message,valid_range", REFUSALS)
+def test_refused_value_raises_the_dialog_message_and_is_not_stored(name, record, field, value, message,
+                                                                    valid_range):
     p = vesk.open(project(name))
     params = getattr(p, record)
     kept = params.to_dict()
-    with pytest.raises(ValueError) as refused:
+    with pytest.raises(vesk.InputError) as refused:
         setattr(params, field, value)
     assert str(refused.value) == message
+    # The panel width is checked against the entry width, whose box the dialog names.
+    assert refused.value.field == {"PanelWidth": "EntryWidth"}.get(field, field)
+    assert refused.value.valid_range == valid_range
+    if not isinstance(value, list) and value == value:
+        assert refused.value.value == value
     assert params.to_dict() == kept
 
 
@@ -170,8 +159,8 @@ def test_bad_file_raises_the_batch_program_message(tmp_path):
         code, _, err = cli("calc", str(bad))
         assert code == 1
         with pytest.raises(vesk.ProjectError) as failed:
-            vesk.open(str(bad))
-        assert "vesk-cli calc: " + str(failed.value) + "\n" == err
+            vesk.open(bad)
+        assert str(failed.value) == one_line(err.removeprefix("vesk-cli calc: "))
 
 
 @pytest.mark.parametrize("name", ["Longwall_Gob_Over.VSK", "metric_both_methods.VSK"])
