@@ -62,18 +62,19 @@ double LogOfPositive(double x) {
 // values are their double quotients.
 class ReportUnits {
 public:
-    explicit ReportUnits(int16_t unitSystem) : metric_(unitSystem == Metric) {}
+    explicit ReportUnits(int16_t unitSystem) : units_(unitSystem), metric_(unitSystem == Metric) {}
     bool metric() const { return metric_; }
     std::string stress(float psi) const {
-        return metric_ ? FormatNumber(psi / PsiPerMPa, "##0.00") + UnitLabel[1][1]
-                       : FormatNumber(psi, "##0") + UnitLabel[0][1];
+        return FormatNumber(ReportStress(psi, units_), metric_ ? "##0.00" : "##0") +
+               UnitLabel[metric_ ? 1 : 0][1];
     }
     std::string interburden(float feet) const {
-        return metric_ ? FormatNumber(feet / FeetPerMetre, "##0.0") + UnitLabel[1][0]
-                       : FormatNumber(feet, "##0") + UnitLabel[0][0];
+        return FormatNumber(ReportLength(feet, units_), metric_ ? "##0.0" : "##0") +
+               UnitLabel[metric_ ? 1 : 0][0];
     }
 
 private:
+    int16_t units_;
     bool metric_;
 };
 

@@ -76,6 +76,8 @@ public:
 
     // Throws ProjectFailure once the project is closed.
     ProjectSession& session() { return workspace(); }
+    // The results of the last calculation.
+    const Workspace& lastRun() { return workspace(); }
 
     std::mutex mutex;
 

@@ -16,6 +16,7 @@
 #include "analysis/map_axis.h"
 #include "analysis/project_fields.h"
 #include "analysis/project_inputs.h"
+#include "analysis/workspace.h"
 #include "base/text_format.h"
 #include "graphs/graph_kinds.h"
 #include "project/units.h"
@@ -123,6 +124,187 @@ class InputError(Error, ValueError):
         self.value = value
         self.valid_range = valid_range
 )";
+
+// The typed results of calc() and evaluate(); made from the batch
+// program's keys and the values the module converts to the project's units.
+constexpr const char* kResultClasses = R"py(
+import enum as _enum
+
+
+class Verdict(_enum.Enum):
+    """The predicted condition of a stage, as page 1 of the report words it (.name: "GREEN", ...)."""
+
+    GREEN = "GREEN"
+    YELLOW = "YELLOW"
+    RED = "RED"
+
+
+_LONGWALL_CASES = ("development", "headgate", "bleeder", "tailgate", "isolated")
+
+
+class Result:
+    """The results of one calculation, in the project's units.
+
+    units: "english" (lengths in ft, stresses in psi) or "metric" (m, MPa),
+    the project's at the time of the run; length_unit, stress_unit name them.
+    The values are converted as the report pages convert them, so they
+    round to the pages' printed digits.
+
+    verdict: stage -> Verdict ("development", and "tailgate" for a longwall
+    or "retreat" for a room-and-pillar run with a retreat section).
+    critical_interburden, allowable_stress: stage -> (without, with a
+    pattern of supplemental roof support).
+    stability_factors: "single_seam" and "multiple_seam" -> case -> factor
+    (longwall cases: development, headgate, bleeder, tailgate, isolated;
+    room and pillar: its stages) and, for room and pillar, "barrier" ->
+    stage -> (side 1, side 2).
+    suggested_sf: stage -> the factor the multiple-seam factor is compared
+    with. stresses: name -> stress.
+    pages, page(n): the report pages as text. to_dict(): the batch
+    program's `calc --json` keys and values in the model's units (ft, psi,
+    lbs), whatever the project's units.
+    """
+
+    def __init__(self, raw, units, method, critical, allowable, stresses, suggested):
+        self._raw = raw
+        self.units = units
+        self.method = method
+        self.critical_interburden = critical
+        self.allowable_stress = allowable
+        self.stresses = stresses
+        self.suggested_sf = suggested
+        self.verdict = {k.lower(): Verdict(v) for k, v in raw.get("Verdict", {}).items() if v}
+        if method == "longwall":
+            self.stability_factors = {
+                "single_seam": dict(zip(_LONGWALL_CASES, raw["KavoSF"])),
+                "multiple_seam": dict(zip(_LONGWALL_CASES, raw["KavoSFMS"])),
+            }
+        else:
+            stages = [s for s in ("development", "retreat") if s in critical]
+            self.stability_factors = {
+                "single_seam": dict(zip(stages, raw["OndarSF"])),
+                "multiple_seam": dict(zip(stages, raw["OndarSFMS"])),
+                "barrier": {s: tuple(raw["BarrierSF"][i]) for i, s in enumerate(stages)},
+            }
+
+    @property
+    def length_unit(self):
+        return "m" if self.units == "metric" else "ft"
+
+    @property
+    def stress_unit(self):
+        return "MPa" if self.units == "metric" else "psi"
+
+    @property
+    def pages(self):
+        """The report pages (0 the input echo, 1 the interaction statistics, ...), lines ending in CR LF."""
+        return list(self._raw["Pages"])
+
+    def page(self, n):
+        """Report page n as text."""
+        return self._raw["Pages"][n]
+
+    def to_dict(self):
+        """The batch program's `calc --json` keys and values: model units (ft, psi, lbs) whatever the project's."""
+        import copy
+        return copy.deepcopy(self._raw)
+
+    def _rows(self):
+        rows = [("units", self.units)]
+        rows += [(f"verdict.{k}", v.name) for k, v in self.verdict.items()]
+        for group, factors in self.stability_factors.items():
+            rows += [(f"sf.{group}.{k}", v) for k, v in factors.items()]
+        rows += [(f"suggested_sf.{k}", v) for k, v in self.suggested_sf.items()]
+        for name, table, unit in (("critical_interburden", self.critical_interburden, self.length_unit),
+                                  ("allowable_stress", self.allowable_stress, self.stress_unit)):
+            for k, (without, with_support) in table.items():
+                rows += [(f"{name}.{k} ({unit})", without), (f"{name}.{k}.supported ({unit})", with_support)]
+        rows += [(f"stress.{k} ({self.stress_unit})", v) for k, v in self.stresses.items()]
+        return rows
+
+    def to_series(self):
+        """The named values as a pandas Series (needs pandas)."""
+        import pandas
+        return pandas.Series(dict(self._rows()), dtype=object)
+
+    def __eq__(self, other):
+        if not isinstance(other, Result):
+            return NotImplemented
+        return self._raw == other._raw and self.units == other.units
+
+    __hash__ = None
+
+    def __repr__(self):
+        verdicts = ", ".join(f"{k}={v.name}" for k, v in self.verdict.items())
+        return f"<vesk.Result {self.method} {self.units}: {verdicts}>"
+
+    def _repr_html_(self):
+        import html
+        cells = "".join(f"<tr><td>{html.escape(str(k))}</td><td>{html.escape(str(v))}</td></tr>"
+                        for k, v in self._rows())
+        return f"<table><caption>vesk.Result ({self.method}, {self.units})</caption>{cells}</table>"
+)py";
+
+// What a Result takes from a run besides the batch program's keys.
+struct RunInUnits {
+    int16_t Units = English;
+    int16_t Mode = 0;
+    InteractionResults Interaction;
+    StressSummary Stress;
+    float MultiSeamStress = 0;
+};
+
+RunInUnits TakeRun(const Workspace& ws) {
+    return {ws.Header.UnitSystem, ws.VeskWork.ActiveMiningMode, ws.Interaction, ws.Stress,
+            ws.Run.avgMultiSeamStress};
+}
+
+// A Result of the run: its lengths and stresses in the project's units as the
+// report pages convert them, the stages the run has (the second only when the
+// report shows it).
+// This module, for the classes defined in Python.
+py::handle& Module() {
+    static py::handle module;
+    return module;
+}
+
+py::object MakeResult(const py::handle& m, const std::string& json, const RunInUnits& run) {
+    const auto length = [&](float feet) { return ReportLength(feet, run.Units); };
+    const auto stress = [&](float psi) { return ReportStress(psi, run.Units); };
+    const InteractionResults& r = run.Interaction;
+    const bool longwall = run.Mode != 1;
+    const bool second = r.HasRetreatChart == -1;
+    const std::string secondName = longwall ? "tailgate" : "retreat";
+    py::dict critical, allowable, stresses, suggested;
+    critical["development"] =
+        py::make_tuple(length(r.CriticalInterburdenDev[1]), length(r.CriticalInterburdenDev[2]));
+    allowable["development"] =
+        py::make_tuple(stress(r.AllowableStressDev[1]), stress(r.AllowableStressDev[2]));
+    if (second) {
+        critical[secondName.c_str()] =
+            py::make_tuple(length(r.CriticalInterburdenRet[1]), length(r.CriticalInterburdenRet[2]));
+        allowable[secondName.c_str()] =
+            py::make_tuple(stress(r.AllowableStressRet[1]), stress(r.AllowableStressRet[2]));
+    }
+    const StressSummary& s = run.Stress;
+    stresses["single_seam_development"] = stress(s.DevStress);
+    stresses["multiple_seam"] = stress(run.MultiSeamStress);
+    if (!longwall) stresses["development_abutment"] = stress(s.DevAbutmentStress);
+    stresses["development_total"] = stress(s.DevTotalStress);
+    if (second) {
+        stresses[(secondName + "_abutment").c_str()] = stress(s.RetreatStressIncrease);
+        stresses[(secondName + "_total").c_str()] = stress(s.RetreatTotalStress);
+    }
+    if (longwall) {
+        suggested["tailgate"] = static_cast<double>(r.SuggestedSFTailgate);
+    } else {
+        suggested["development"] = r.SuggestedSFRet;
+        if (second) suggested["retreat"] = r.SuggestedSFRet;
+    }
+    return m.attr("Result")(FromJson(json), run.Units == Metric ? "metric" : "english",
+                            longwall ? "longwall" : "room-and-pillar", critical, allowable, stresses,
+                            suggested);
+}
 
 void RaiseError(py::handle type, const std::string& message) {
     PyErr_SetString(type.ptr(), OneLine(message).c_str());
@@ -478,6 +660,8 @@ different projects (or copies of one, p.copy()) at once.)";
     Errors() = {py::object(m.attr("ProjectError")).release(),
                 py::object(m.attr("CalculationError")).release(), py::object(m.attr("InputError")).release()};
     py::register_exception_translator(&TranslateErrors);
+    py::exec(kResultClasses, m.attr("__dict__"));
+    Module() = m;
 
     BindRecord<RecordKind::Vesk>(
         m, "VeskParams", "Multiple-seam geometry and the previous seam of a project (its stored copy).");
@@ -554,19 +738,26 @@ A Project is a context manager: leaving the `with` block closes it.)");
         "calc",
         [](PythonProject& p) {
             std::string warnings;
-            const std::string text = Locked(p, [&] { return p.calcJson(warnings); });
+            RunInUnits run;
+            const std::string text = Locked(p, [&] {
+                std::string json = p.calcJson(warnings);
+                run = TakeRun(p.lastRun());
+                return json;
+            });
             Warn(warnings);
-            return FromJson(text);
+            return MakeResult(Module(), text, run);
         },
         R"(Runs one full calculation of the project's mining method.
 
-Returns a dict with exactly the keys and values of `vesk-cli calc --json`:
-model values (ElementWidth, ...), the stresses (avgSingleSeamStress, ...),
-the method's stability factors (KavoSF, KavoSFMS, ... or OndarSF,
-OndarSFMS, BarrierSF, ...), the interaction statistics
-(CriticalInterburdenDev, AllowableStressDev, ...), Verdict and the report
-pages (Pages, a list of strings). Raises CalculationError when the run does
-not complete; messages of a completed run become a UserWarning.)");
+Returns a Result: verdicts, named stability factors, suggested factors,
+critical interburden and allowable stress by stage, stresses, in the
+project's units as the report pages show them; r.pages the report pages;
+r.to_dict() exactly the keys and values of `vesk-cli calc --json` (model
+units: ft, psi, lbs). Raises CalculationError when the run does not
+complete; messages of a completed run become a UserWarning.
+
+    r = p.calc()
+    r.verdict["development"].name, r.critical_interburden["development"][0])");
     project.def(
         "copy", [](PythonProject& p) { return ProjectPtr(Locked(p, [&] { return p.copy(); })); },
         "An independent copy of the project (records, title, settings; its own scratch folder), for another "
@@ -585,13 +776,16 @@ not complete; messages of a completed run become a UserWarning.)");
                 for (const auto& [name, value] : values)
                     inputs.push_back(ResolveInput(copy->session(), py::cast<std::string>(name), value));
                 std::string warnings;
+                RunInUnits run;
                 const std::string text = [&] {
                     py::gil_scoped_release release;
                     SetInputs(copy->session(), inputs);
-                    return copy->calcJson(warnings);
+                    std::string json = copy->calcJson(warnings);
+                    run = TakeRun(copy->lastRun());
+                    return json;
                 }();
                 Warn(warnings);
-                return FromJson(text);
+                return MakeResult(Module(), text, run);
             }
         },
         R"(The results of the project with other values, without changing it.
@@ -600,8 +794,8 @@ Keywords are design-map inputs (interburden, depth, crosscut,
 entry_centers, height, cmrr; project units) or record fields
 (DepthOfCover=..., EntryCenters=[...]); each value is set on a copy of the
 project as the setters set it (same checks, same derived values), in the
-order given, and the copy is calculated as calc() does. Returns what calc()
-returns. A refused value raises InputError, an unknown name InputError with
+order given, and the copy is calculated as calc() does. Returns a Result
+as calc() does. A refused value raises InputError, an unknown name InputError with
 the closest names.
 
     r = p.evaluate(depth=1000, interburden=60))");

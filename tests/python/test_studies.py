@@ -52,7 +52,7 @@ def test_map_cell_equals_evaluate_equals_set_and_calc_equals_the_saved_file(tmp_
     setattr(changed.vesk, FIELDS[y][1], cell["y"])
     saved = tmp_path / name
     changed.save(saved)
-    results = changed.calc()
+    results, evaluated = changed.calc().to_dict(), evaluated.to_dict()
     assert results == cli_json("calc", str(saved), "--json")
     # Page 0 names the project's file, which only the saved copy changed.
     assert results | {"Pages": results["Pages"][1:]} == evaluated | {"Pages": evaluated["Pages"][1:]}
@@ -187,3 +187,38 @@ def test_close_removes_the_scratch_folder(tmp_path):
     run = subprocess.run([sys.executable, "-c", script, project("Longwall_Gob_Over.VSK"), str(tmp_path)],
                          env=env, capture_output=True, text=True, check=True)
     assert run.stdout.split() == ["1", "0"]
+
+
+def printed_numbers(page, section):
+    """The numbers a page prints in a [SECTION], in order."""
+    text = page.split(f"[{section}]")[1].split("\r\n[")[0]
+    return re.findall(r"\.{2,}(-?[\d.]+) \(", text)
+
+
+@pytest.mark.parametrize("name", ["Longwall_Gob_Over_Metric.VSK", "vesk_100_metric.VSK"])
+def test_metric_result_equals_the_report_pages_printed_numbers(name):
+    r = vesk.open(project(name)).calc()
+    assert (r.units, r.length_unit, r.stress_unit) == ("metric", "m", "MPa")
+    interaction = []
+    for stage, (without, supported) in r.critical_interburden.items():
+        allowed, allowed_supported = r.allowable_stress[stage]
+        interaction += [f"{without:.1f}", f"{allowed:.2f}", f"{supported:.1f}", f"{allowed_supported:.2f}"]
+    assert printed_numbers(r.page(1), "SUGGESTED CRITICAL INTERBURDEN AND STRESS") == interaction
+    assert printed_numbers(r.page(1), "CALCULATED STRESSES") == [f"{s:.2f}" for s in r.stresses.values()]
+    assert {k: v.name for k, v in r.verdict.items()} == {k.lower(): v for k, v in r.to_dict()["Verdict"].items()}
+
+
+@pytest.mark.parametrize("name,stages,factors", [
+    ("Longwall_Gob_Over.VSK", {"development", "tailgate"}, {"single_seam", "multiple_seam"}),
+    ("RoomPillar_Retreat1_Gob_Over.VSK", {"development", "retreat"}, {"single_seam", "multiple_seam", "barrier"}),
+    ("RoomPillar_Development_Remnant_Over.VSK", {"development"}, {"single_seam", "multiple_seam", "barrier"}),
+])
+def test_result_names_the_stages_of_its_method_only(name, stages, factors):
+    r = vesk.open(project(name)).calc()
+    raw = r.to_dict()
+    assert set(r.critical_interburden) == set(r.allowable_stress) == stages
+    assert set(r.stability_factors) == factors
+    # An English project's values are the model's own.
+    assert r.critical_interburden["development"][0] == pytest.approx(raw["CriticalInterburdenDev"][0], rel=1e-6)
+    assert repr(r).startswith(f"<vesk.Result {r.method} english: development=")
+    assert "<table>" in r._repr_html_()

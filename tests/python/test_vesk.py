@@ -16,7 +16,7 @@ from support import CLI, EXAMPLES, SOURCE, cli, cli_json, one_line, project
 def calc_as_batch_program(p):
     """calc() as `calc --json` prints it: the results, or the error's message."""
     try:
-        return p.calc()
+        return p.calc().to_dict()
     except vesk.CalculationError as error:
         return {"Error": str(error)}
 
@@ -90,12 +90,12 @@ CHANGES = [
 @pytest.mark.parametrize("name,record,field,value,reads", CHANGES)
 def test_changed_input_equals_the_batch_program_on_the_saved_file(tmp_path, name, record, field, value, reads):
     p = vesk.open(project(name))
-    before = p.calc()
+    before = p.calc().to_dict()
     setattr(getattr(p, record), field, value)
     assert getattr(getattr(p, record), field) == reads
     saved = str(tmp_path / name)
     p.save(saved)
-    after = p.calc()
+    after = p.calc().to_dict()
     assert after == cli_json("calc", saved, "--json")
     assert after["Pages"][1:] != before["Pages"][1:]
     assert vesk.open(saved).echo() == p.echo()
@@ -203,7 +203,8 @@ def test_depth_study_example_reports_each_depth(tmp_path):
         rows = {float(row["DepthOfCover"]): row for row in csv.DictReader(f)}
     # The file's own depth gives the file's own results; a depth of 0 the dialog's refusal.
     batch = cli_json("calc", path, "--json")
-    assert [float(rows[750][f"KavoSFMS{i}"]) for i in range(1, 6)] == batch["KavoSFMS"]
+    cases = ["development", "headgate", "bleeder", "tailgate", "isolated"]
+    assert [float(rows[750][f"SF {case}"]) for case in cases] == batch["KavoSFMS"]
     assert rows[750]["Tailgate"] == batch["Verdict"]["Tailgate"]
     assert rows[0]["Note"] == "Invalid depth of cover"
     assert len(rows) == 7
@@ -218,7 +219,7 @@ def test_installed_module_finds_its_solver_library_from_a_moved_prefix(tmp_path)
     env = {k: v for k, v in os.environ.items() if k not in ("PYTHONPATH", "LD_LIBRARY_PATH")}
     env["PYTHONPATH"] = str(moved / os.environ["VESK_PYTHON_INSTALL_DIR"])
     path = str(moved / "share/vesk/examples/Longwall_Gob_Over.VSK")
-    script = "import json, sys, vesk; print(vesk.__file__); print(json.dumps(vesk.open(sys.argv[1]).calc()))"
+    script = "import json, sys, vesk; print(vesk.__file__); print(json.dumps(vesk.open(sys.argv[1]).calc().to_dict()))"
     run = subprocess.run([sys.executable, "-c", script, path], env=env, capture_output=True, text=True, check=True)
     module, results = run.stdout.splitlines()
     assert module.startswith(str(moved))
