@@ -59,6 +59,9 @@ if(TARGET vesk_python)
   file(RELATIVE_PATH _vesk_python_to_solver /${VESK_PYTHON_INSTALL_DIR} /${VESK_SOLVER_INSTALL_DIR})
   set_target_properties(vesk_python PROPERTIES INSTALL_RPATH "$ORIGIN/${_vesk_python_to_solver}")
   install(TARGETS vesk_python LIBRARY DESTINATION ${VESK_PYTHON_INSTALL_DIR})
+  # The type stubs as a stub-only package, where type checkers look for them.
+  install(FILES ${PROJECT_SOURCE_DIR}/src/python/vesk.pyi DESTINATION ${VESK_PYTHON_INSTALL_DIR}/vesk-stubs
+          RENAME __init__.pyi)
 endif()
 
 set(_vesk_packaging ${PROJECT_SOURCE_DIR}/packaging)

@@ -13,15 +13,15 @@ import sys
 import vesk
 
 
-def study(project_file, depths_file, results_file):
+def study(project_file: str, depths_file: str, results_file: str) -> None:
     with vesk.open(project_file) as p:
         second = "tailgate" if p.method == "longwall" else "retreat"
         with open(depths_file, newline="") as f:
             depths = [float(row["DepthOfCover"]) for row in csv.DictReader(f)]
 
-        rows = []
+        rows: list[dict[str, object]] = []
         for depth in depths:
-            row = {"DepthOfCover": depth}
+            row: dict[str, object] = {"DepthOfCover": depth}
             try:
                 r = p.evaluate(depth=depth)  # p itself keeps its own depth
             except vesk.InputError as refused:
@@ -35,7 +35,7 @@ def study(project_file, depths_file, results_file):
                 row[f"SF {case}"] = sf
             rows.append(row)
 
-    columns = []
+    columns: list[str] = []
     for row in rows:
         columns += [c for c in row if c not in columns and c != "Note"]
     with open(results_file, "w", newline="") as f:

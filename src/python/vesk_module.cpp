@@ -125,6 +125,87 @@ class InputError(Error, ValueError):
         self.valid_range = valid_range
 )";
 
+// The Python face of the compiled functions: signatures for inspect and
+// help(), unit names without regard to case, numpy arrays for units(), a
+// notebook table for a Project.
+constexpr const char* kPythonFace = R"py(
+import inspect as _inspect
+
+
+def _signed(compiled, name, params, returns=None, owner=None):
+    """Puts a Python function with a real signature in front of a compiled one,
+    so that inspect.signature() and help() show the arguments and a call with
+    wrong arguments gets Python's own message."""
+    space = {}
+    exec(f"def {name}({params}): pass", space)
+    signature = _inspect.signature(space[name])
+    if returns is not None:
+        signature = signature.replace(return_annotation=returns)
+
+    def call(*args, **kwargs):
+        signature.bind(*args, **kwargs)
+        return compiled(*args, **kwargs)
+
+    call.__name__ = name
+    call.__qualname__ = f"{owner}.{name}" if owner else name
+    call.__module__ = "vesk"
+    doc = compiled.__doc__ or ""
+    # The compiled function's first line repeats its binding signature.
+    call.__doc__ = doc.split("\n", 1)[1].lstrip("\n") if doc.startswith(name + "(") else doc
+    call.__signature__ = signature
+    return call
+
+
+for _name, _params, _returns in (
+        ("calc", "self", "Result"), ("copy", "self", "Project"), ("evaluate", "self, /, **inputs", "Result"),
+        ("echo", "self", "str"), ("graph", "self, kind", "dict"),
+        ("map", "self, x, y, jobs=None, *, progress=None, max_cells=100000", "dict"),
+        ("save", "self, path", "None"), ("convert", "self, to", "None"), ("close", "self", "None")):
+    setattr(Project, _name, _signed(getattr(Project, _name), _name, _params, _returns, "Project"))
+open = _signed(_compiled_open, "open", "path", "Project")
+del _name, _params, _returns
+
+
+def units(value, from_unit, to_unit):
+    """Converts `value` (a number, or a numpy array or sequence of numbers) between two units of one
+    quantity, as `vesk-cli units` and the unit calculator convert them: length in in ft cm m; load lbsF tonsF kN
+    MN kips; load gradient lbsF/in lbsF/ft kN/m MN/m; stress psi ksi psf Pa MPa; stress gradient psi/in psi/ft
+    Pa/m MPa/m; unit weight pcf kN/m3 (the projects' factor). Unit names are case-insensitive."""
+    names = {n.lower(): n for n in _unit_names}
+    found = []
+    for argument, unit in (("from_unit", from_unit), ("to_unit", to_unit)):
+        if not isinstance(unit, str):
+            raise TypeError(f"{argument} takes a str, not {type(unit).__name__}")
+        if unit.lower() not in names:
+            import difflib
+            close = difflib.get_close_matches(unit.lower(), list(names), 3, 0.5)
+            hint = "; did you mean " + " or ".join(repr(names[c]) for c in close) + "?" if close else ""
+            raise InputError(f"unknown unit '{unit}'" + hint, argument, None, None)
+        found.append(names[unit.lower()])
+    if isinstance(value, (int, float)) and not isinstance(value, bool):
+        return _compiled_units(value, *found)
+    try:
+        import numpy
+    except ImportError:
+        return [_compiled_units(v, *found) for v in value]
+    array = numpy.asarray(value, dtype=float)
+    return numpy.vectorize(lambda v: _compiled_units(float(v), *found), otypes=[float])(array)
+
+
+
+
+def _project_html(self):
+    import html
+    if self.closed:
+        return "<p>vesk.Project (closed)</p>"
+    rows = [("title", self.title), ("method", self.method), ("units", self.units), ("file", self.file)]
+    cells = "".join(f"<tr><td>{k}</td><td>{html.escape(str(v))}</td></tr>" for k, v in rows)
+    return f"<table><caption>vesk.Project</caption>{cells}</table>"
+
+
+Project._repr_html_ = _project_html
+)py";
+
 // The typed results of calc() and evaluate(); made from the batch
 // program's keys and the values the module converts to the project's units.
 constexpr const char* kResultClasses = R"py(
@@ -942,7 +1023,7 @@ way and carries `cells` too.
     });
 
     m.def(
-        "open",
+        "_compiled_open",
         [](const py::object& pathArg) {
             static const std::string folder = ModuleFolder();
             const std::string path = PathArg(pathArg, "path");
@@ -953,17 +1034,25 @@ way and carries `cells` too.
         "Opens a project file (str or os.PathLike; any of the four file versions) and returns a Project. "
         "Raises ProjectError with the batch program's message when the file cannot be read.");
     m.def(
-        "units",
+        "_compiled_units",
         [](const py::object& valueArg, const py::object& fromArg, const py::object& toArg) {
             const double value = NumberArg(valueArg, "value");
             const std::string from = TextArg(fromArg, "from_unit"), to = TextArg(toArg, "to_unit");
             double result = 0;
+            if (std::isfinite(value) && (from == "pcf" || from == "kN/m3") && (to == "pcf" || to == "kN/m3"))
+                return from == to ? value : from == "pcf" ? value / PcfPerKNm3 : value * PcfPerKNm3;
             if (!std::isfinite(value) || !ConvertCalculatorUnits(value, from, to, result))
                 throw InputFailure("cannot convert " + from + " to " + to, "", value);
             return result;
         },
         py::arg("value"), py::arg("from_unit"), py::arg("to_unit"),
-        "Converts `value` between two units of one quantity, as `vesk-cli units`: "
-        "length in ft cm m; load lbsF tonsF kN MN kips; load gradient lbsF/in lbsF/ft kN/m MN/m; "
-        "stress psi ksi psf Pa MPa; stress gradient psi/in psi/ft Pa/m MPa/m.");
+        "One number through the unit calculator (units() is the public face).");
+
+    py::list unitNames;
+    for (const CalculatorTab& tab : CalculatorTabs())
+        for (const char* unit : tab.Units) unitNames.append(unit);
+    unitNames.append("pcf");
+    unitNames.append("kN/m3");
+    m.attr("_unit_names") = unitNames;
+    py::exec(kPythonFace, m.attr("__dict__"));
 }

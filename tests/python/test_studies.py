@@ -172,6 +172,7 @@ def test_conventions(tmp_path):
     assert vesk.__version__ == version
     with vesk.open(Path(project("Longwall_Gob_Over_Metric.VSK"))) as p:
         assert repr(p).startswith(f"<vesk.Project '{p.title}' longwall metric ")
+        assert "<td>metric</td>" in p._repr_html_()
         p.save(tmp_path / "saved.VSK")
         assert p.file == str(tmp_path / "saved.VSK")
     assert p.closed
@@ -222,3 +223,25 @@ def test_result_names_the_stages_of_its_method_only(name, stages, factors):
     assert r.critical_interburden["development"][0] == pytest.approx(raw["CriticalInterburdenDev"][0], rel=1e-6)
     assert repr(r).startswith(f"<vesk.Result {r.method} english: development=")
     assert "<table>" in r._repr_html_()
+
+
+def test_signatures_help_and_units():
+    import inspect
+    assert str(inspect.signature(vesk.Project.map)) == \
+        "(self, x, y, jobs=None, *, progress=None, max_cells=100000) -> 'dict'"
+    assert list(inspect.signature(vesk.open).parameters) == ["path"]
+    assert "Result" in vesk.Project.calc.__doc__
+    with pytest.raises(TypeError, match="missing a required argument: 'kind'"):
+        vesk.open(project("Longwall_Gob_Over.VSK")).graph()
+    assert vesk.units(1, "M", "FT") == vesk.units(1, "m", "ft") == pytest.approx(3.28084, rel=1e-6)
+    assert vesk.units(10, "kn/m3", "pcf") == pytest.approx(63.663, rel=1e-5)
+    assert list(vesk.units([1, 2], "m", "ft")) == [vesk.units(1, "m", "ft"), vesk.units(2, "m", "ft")]
+    with pytest.raises(vesk.InputError, match="unknown unit 'mpa2'; did you mean 'MPa'"):
+        vesk.units(1, "mpa2", "psi")
+
+
+def test_stubs_name_every_record_field():
+    stubs = (SOURCE / "src" / "python" / "vesk.pyi").read_text()
+    declared = set(re.findall(r"^    (?:def )?(\w+)[(:]", stubs, re.M))
+    for record in (vesk.VeskParams, vesk.KavoParams, vesk.OndarParams):
+        assert {n for n in dir(record) if isinstance(getattr(record, n), property)} <= declared
