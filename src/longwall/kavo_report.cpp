@@ -43,14 +43,14 @@ struct ReportUnits {
 
     // A length in ft as printed: a Single in ft, or its quotient in m.
     std::string Length(float feet) const {
-        return FormatNumber(ReportLength(feet, metric ? Metric : English), "##0.0");
+        return metric ? FormatNumber(feet / FeetPerMetre, "##0.0") : FormatNumber(feet, "##0.0");
     }
 
     // A unit strength in psf as kept for the plots: psf, or psi (also for a
     // metric project, whose page shows MPa).
     float StrengthKept(float psf) const { return strengthInPsf ? psf : psf / 144.0f; }
     std::string Strength(float kept) const {
-        return FormatNumber(ReportStress(kept, metric ? Metric : English), metric ? "##0.00" : "##0");
+        return metric ? FormatNumber(kept / PsiPerMPa, "##0.00") : FormatNumber(kept, "##0");
     }
 
     // A load or capacity in lb per ft of gate entry as printed and kept

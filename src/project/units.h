@@ -15,16 +15,6 @@ inline constexpr double PsiPerPsf = 0.006944444444444444;
 inline constexpr double KNPerLbf = 0.004448220489393218;
 inline constexpr double KNmPerLbfFt = 0.01459389924341607;
 
-// A length in ft or a stress in psi of a calculation in the units of the
-// report pages: unchanged for English, the double quotient for metric (the
-// pages then round it to their digits).
-inline double ReportLength(double feet, int16_t unitSystem) {
-    return unitSystem == Metric ? feet / FeetPerMetre : feet;
-}
-inline double ReportStress(double psi, int16_t unitSystem) {
-    return unitSystem == Metric ? psi / PsiPerMPa : psi;
-}
-
 // Suffixes that reports append after a value: UnitLabel[unitSystem][row].
 // Columns 2 and 3 are reserved and empty.
 inline const std::array<std::array<std::string, 15>, 4> UnitLabel = {{

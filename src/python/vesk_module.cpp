@@ -19,6 +19,7 @@
 #include "analysis/workspace.h"
 #include "base/text_format.h"
 #include "graphs/graph_kinds.h"
+#include "interaction/result_units.h"
 #include "project/units.h"
 #include "python/python_project.h"
 #include "utilities/unit_calculator.h"
@@ -159,7 +160,7 @@ def _signed(compiled, name, params, returns=None, owner=None):
 for _name, _params, _returns in (
         ("calc", "self", "Result"), ("copy", "self", "Project"), ("evaluate", "self, /, **inputs", "Result"),
         ("echo", "self", "str"), ("graph", "self, kind", "dict"),
-        ("map", "self, x, y, jobs=None, *, progress=None, max_cells=100000", "dict"),
+        ("map", "self, x, y, jobs=None, *, progress=None, max_cells=100000", "Map"),
         ("save", "self, path", "None"), ("convert", "self, to", "None"), ("close", "self", "None")):
     setattr(Project, _name, _signed(getattr(Project, _name), _name, _params, _returns, "Project"))
 open = _signed(_compiled_open, "open", "path", "Project")
@@ -324,6 +325,75 @@ class Result:
         cells = "".join(f"<tr><td>{html.escape(str(k))}</td><td>{html.escape(str(v))}</td></tr>"
                         for k, v in self._rows())
         return f"<table><caption>vesk.Result ({self.method}, {self.units})</caption>{cells}</table>"
+
+
+class Map:
+    """A design map: the axes and the cells as `vesk-cli map --json` gives them.
+
+    x, y: {"name": ..., "values": [...]} (project units). Iterating gives the
+    cells row by row (dicts: x, y, status, Verdict, the multiple-seam
+    factors, critical interburden and allowable stress in model units, and
+    the same in the project's units under "InProjectUnits"). grid(key)
+    gives one result over the grid (ny x nx; numpy array when numpy is
+    installed, NaN where a cell has no result); to_frame() a pandas
+    DataFrame with a row a cell; to_dict() the batch program's dict.
+    """
+
+    def __init__(self, raw):
+        self._raw = raw
+        self.x = raw["x"]
+        self.y = raw["y"]
+
+    def __iter__(self):
+        return iter(self._raw["cells"])
+
+    def __len__(self):
+        return len(self._raw["cells"])
+
+    def to_dict(self):
+        import copy
+        return copy.deepcopy(self._raw)
+
+    def grid(self, key, index=0, project_units=False):
+        """Result `key` ("KavoSFMS", "CriticalInterburdenDev", ...) of every cell, ny rows of nx;
+        entry `index` of a list; with project_units the value under "InProjectUnits"."""
+        nx = len(self.x["values"])
+        rows = []
+        for j in range(len(self.y["values"])):
+            row = []
+            for cell in self._raw["cells"][j * nx:(j + 1) * nx]:
+                value = (cell.get("InProjectUnits", {}) if project_units else cell).get(key)
+                if isinstance(value, list):
+                    value = value[index] if index < len(value) else None
+                row.append(float("nan") if value is None else value)
+            rows.append(row)
+        try:
+            import numpy
+        except ImportError:
+            return rows
+        return numpy.array(rows, dtype=float)
+
+    def to_frame(self):
+        """The cells as a pandas DataFrame (needs pandas): a column a value, lists split by entry."""
+        import pandas
+        records = []
+        for cell in self._raw["cells"]:
+            flat = {}
+            for key, value in cell.items():
+                if isinstance(value, dict):
+                    for inner, v in value.items():
+                        flat[f"{key}.{inner}"] = v
+                elif isinstance(value, list):
+                    for i, v in enumerate(value, start=1):
+                        flat[f"{key}[{i}]"] = v
+                else:
+                    flat[key] = value
+            records.append(flat)
+        return pandas.DataFrame.from_records(records)
+
+    def __repr__(self):
+        return (f"<vesk.Map {self.x['name']} x {self.y['name']}: {len(self.x['values'])} x "
+                f"{len(self.y['values'])} cells>")
 )py";
 
 // What a Result takes from a run besides the batch program's keys.
@@ -340,8 +410,8 @@ RunInUnits TakeRun(const Workspace& ws) {
             ws.Run.avgMultiSeamStress};
 }
 
-// A Result of the run: its lengths and stresses in the project's units as the
-// report pages convert them, the stages the run has (the second only when the
+// A Result of the run: its lengths and stresses in the project's units as
+// page 1 converts them, the stages the run has (the second only when the
 // report shows it).
 // This module, for the classes defined in Python.
 py::handle& Module() {
@@ -350,8 +420,8 @@ py::handle& Module() {
 }
 
 py::object MakeResult(const py::handle& m, const std::string& json, const RunInUnits& run) {
-    const auto length = [&](float feet) { return ReportLength(feet, run.Units); };
-    const auto stress = [&](float psi) { return ReportStress(psi, run.Units); };
+    const auto length = [&](float feet) { return InterburdenInProjectUnits(feet, run.Units); };
+    const auto stress = [&](float psi) { return StressInProjectUnits(psi, run.Units); };
     const InteractionResults& r = run.Interaction;
     const bool longwall = run.Mode != 1;
     const bool second = r.HasRetreatChart == -1;
@@ -952,7 +1022,7 @@ stresses (whole/detail), 6/7 vertical stresses (whole/detail).)");
                 throw *stop;
             }
             Warn(warnings);
-            return map;
+            return Module().attr("Map")(map);
         },
         py::arg("x"), py::arg("y"), py::arg("jobs") = py::none(), py::kw_only(),
         py::arg("progress") = py::none(), py::arg("max_cells") = 100000,
@@ -966,16 +1036,18 @@ threads (None: one per core). progress: called as progress(done, total)
 on the calling thread while the map runs. max_cells: a map of more cells
 raises InputError at once (default 100000).
 
-Returns a dict with the axes ("x", "y": name and values) and "cells" (row
-by row: x, y, status, Verdict, the multiple-seam stability factors,
-critical interburden and allowable stress). Axes that cannot be mapped, or
+Returns a Map: the axes (m.x, m.y: name and values), the cells row by row
+when iterated (dicts: x, y, status, Verdict, the multiple-seam stability
+factors, critical interburden and allowable stress, those also under
+"InProjectUnits"), m.grid(key), m.to_frame(), m.to_dict() (the dict of
+`vesk-cli map --json`). Axes that cannot be mapped, or
 inputs the checks refuse in every cell, raise InputError; a map whose every
 cell failed raises CalculationError; failed cells in a map that has results
 give a UserWarning.
 
 Ctrl-C stops the map within a second: KeyboardInterrupt is raised with
 the cells finished so far in its attribute `cells` (the same dicts as the
-result's "cells"). An exception raised by progress stops the map the same
+map's cells). An exception raised by progress stops the map the same
 way and carries `cells` too.
 
     m = p.map(x=("interburden", 20, 200, 10), y=("depth", 300, 1500, 13)))");

@@ -35,7 +35,7 @@ def test_map_cell_equals_evaluate_equals_set_and_calc_equals_the_saved_file(tmp_
     y = "cmrr" if x != "cmrr" else "interburden"
     xv, yv = the_project_value(p, x), the_project_value(p, y)
     m = p.map(x=(x, xv, xv * (0.95 if x == "cmrr" else 1.05), 2), y=(y, yv, yv, 2), jobs=1)
-    cell = m["cells"][1]
+    cell = list(m)[1]
     inputs = {x: cell["x"], y: cell["y"]}
     if cell["status"] != "ok":
         with pytest.raises(vesk.Error):
@@ -52,11 +52,17 @@ def test_map_cell_equals_evaluate_equals_set_and_calc_equals_the_saved_file(tmp_
     setattr(changed.vesk, FIELDS[y][1], cell["y"])
     saved = tmp_path / name
     changed.save(saved)
+    # The cell's own values in the Result's project units.
+    converted = cell["InProjectUnits"]
+    assert [evaluated.critical_interburden["development"], evaluated.allowable_stress["development"]] == \
+        [tuple(converted["CriticalInterburdenDev"]), tuple(converted["AllowableStressDev"])]
     results, evaluated = changed.calc().to_dict(), evaluated.to_dict()
     assert results == cli_json("calc", str(saved), "--json")
     # Page 0 names the project's file, which only the saved copy changed.
     assert results | {"Pages": results["Pages"][1:]} == evaluated | {"Pages": evaluated["Pages"][1:]}
-    assert {k: results[k] for k in cell if k in results} == {k: v for k, v in cell.items() if k in results}
+    shared = {k: results[k] for k in cell if k in results}
+    shared["InProjectUnits"] = {k: results["InProjectUnits"][k] for k in converted}
+    assert shared == {k: v for k, v in cell.items() if k in results}
 
 
 def test_copies_are_independent():
@@ -132,7 +138,7 @@ def test_progress_is_reported_and_its_error_stops_the_map():
     p = vesk.open(project("Longwall_Gob_Over.VSK"))
     seen = []
     m = p.map(x=("depth", 500, 900, 3), y=("interburden", 40, 120, 2), progress=lambda d, t: seen.append((d, t)))
-    assert seen[-1] == (6, 6) and len(m["cells"]) == 6
+    assert seen[-1] == (6, 6) and len(m) == 6
 
     def stop(done, total):
         raise RuntimeError("enough")
@@ -228,7 +234,7 @@ def test_result_names_the_stages_of_its_method_only(name, stages, factors):
 def test_signatures_help_and_units():
     import inspect
     assert str(inspect.signature(vesk.Project.map)) == \
-        "(self, x, y, jobs=None, *, progress=None, max_cells=100000) -> 'dict'"
+        "(self, x, y, jobs=None, *, progress=None, max_cells=100000) -> 'Map'"
     assert list(inspect.signature(vesk.open).parameters) == ["path"]
     assert "Result" in vesk.Project.calc.__doc__
     with pytest.raises(TypeError, match="missing a required argument: 'kind'"):

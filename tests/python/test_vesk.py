@@ -67,7 +67,14 @@ MAPS = [
 def test_design_map_equals_the_batch_program(name, x, y, jobs):
     path = project(name)
     axis = lambda a: "{}={}:{}:{}".format(*a)
-    assert vesk.open(path).map(x=x, y=y, jobs=jobs) == cli_json("map", path, "--x", axis(x), "--y", axis(y), "--json")
+    m = vesk.open(path).map(x=x, y=y, jobs=jobs)
+    batch = cli_json("map", path, "--x", axis(x), "--y", axis(y), "--json")
+    assert m.to_dict() == batch
+    assert list(m) == batch["cells"]
+    # The grid holds the cells' values row by row: ny rows of nx.
+    key = "KavoSFMS" if "KavoSFMS" in batch["cells"][0] else "OndarSFMS"
+    grid = [list(row) for row in m.grid(key)]
+    assert grid == [[c[key][0] for c in batch["cells"][j * x[3]:(j + 1) * x[3]]] for j in range(y[3])]
     # Axes the map cannot take raise the batch program's message.
     bad = (x[0], x[1], x[2], 0)
     code, _, err = cli("map", path, "--x", axis(bad), "--y", axis(y), "--json")
