@@ -12,6 +12,7 @@
 #     PREFIX/share/doc/vesk/copyright, changelog.gz
 #     PREFIX/lib/python3/dist-packages/vesk.*.so  the Python module (the Python's own
 #                                                 package folder below the prefix)
+#     PREFIX/lib/python3/dist-packages/vesk-stubs/__init__.pyi  its type stubs
 #   cpack -G DEB (in BUILD)                     builds vesk_VERSION_ARCH.deb
 # Installed programs and the library are stripped (VESK_INSTALL_STRIP).
 include(GNUInstallDirs)
