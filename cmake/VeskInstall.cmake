@@ -12,6 +12,7 @@
 #     PREFIX/share/doc/vesk/copyright, changelog.gz
 #     PREFIX/lib/python3/dist-packages/vesk.*.so  the Python module (the Python's own
 #                                                 package folder below the prefix)
+#     PREFIX/lib/python3/dist-packages/vesk-stubs/__init__.pyi  its type stubs
 #   cpack -G DEB (in BUILD)                     builds vesk_VERSION_ARCH.deb
 # Installed programs and the library are stripped (VESK_INSTALL_STRIP).
 include(GNUInstallDirs)
@@ -59,6 +60,9 @@ if(TARGET vesk_python)
   file(RELATIVE_PATH _vesk_python_to_solver /${VESK_PYTHON_INSTALL_DIR} /${VESK_SOLVER_INSTALL_DIR})
   set_target_properties(vesk_python PROPERTIES INSTALL_RPATH "$ORIGIN/${_vesk_python_to_solver}")
   install(TARGETS vesk_python LIBRARY DESTINATION ${VESK_PYTHON_INSTALL_DIR})
+  # The type stubs as a stub-only package, where type checkers look for them.
+  install(FILES ${PROJECT_SOURCE_DIR}/src/python/vesk.pyi DESTINATION ${VESK_PYTHON_INSTALL_DIR}/vesk-stubs
+          RENAME __init__.pyi)
 endif()
 
 set(_vesk_packaging ${PROJECT_SOURCE_DIR}/packaging)

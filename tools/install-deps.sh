@@ -9,7 +9,8 @@ packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-charts-dev libqt6svg
 programs_only=0
 [ "${1:-}" = "--programs" ] && programs_only=1
 if [ "$programs_only" = 0 ]; then
-  packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb x11-apps imagemagick poppler-utils locales dpkg-dev lintian python3-pytest)
+  packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb x11-apps imagemagick poppler-utils locales dpkg-dev lintian python3-pytest
+            python3-build python3-venv python3-wheel python3-setuptools mypy)
 fi
 missing=()
 for p in "${packages[@]}"; do

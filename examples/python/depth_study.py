@@ -13,33 +13,29 @@ import sys
 import vesk
 
 
-def study(project_file, depths_file, results_file):
-    p = vesk.open(project_file)
-    longwall = p.vesk.ActiveMiningMode == 0
-    method = p.kavo if longwall else p.ondar
-    factors = "KavoSFMS" if longwall else "OndarSFMS"
-    second = "Tailgate" if longwall else "Retreat"
-    with open(depths_file, newline="") as f:
-        depths = [float(row["DepthOfCover"]) for row in csv.DictReader(f)]
+def study(project_file: str, depths_file: str, results_file: str) -> None:
+    with vesk.open(project_file) as p:
+        second = "tailgate" if p.method == "longwall" else "retreat"
+        with open(depths_file, newline="") as f:
+            depths = [float(row["DepthOfCover"]) for row in csv.DictReader(f)]
 
-    rows = []
-    for depth in depths:
-        row = {"DepthOfCover": depth}
-        try:
-            method.DepthOfCover = depth
-        except ValueError as refused:
-            row["Note"] = str(refused)
+        rows: list[dict[str, object]] = []
+        for depth in depths:
+            row: dict[str, object] = {"DepthOfCover": depth}
+            try:
+                r = p.evaluate(depth=depth)  # p itself keeps its own depth
+            except vesk.InputError as refused:
+                row["Note"] = str(refused)
+                rows.append(row)
+                continue
+            row["Development"] = r.verdict["development"].name
+            row[second.capitalize()] = r.verdict[second].name if second in r.verdict else ""
+            row[f"CriticalInterburdenDev ({r.length_unit})"] = r.critical_interburden["development"][0]
+            for case, sf in r.stability_factors["multiple_seam"].items():
+                row[f"SF {case}"] = sf
             rows.append(row)
-            continue
-        r = p.calc()
-        row["Development"] = r["Verdict"].get("Development", "")
-        row[second] = r["Verdict"].get(second, "")
-        row["CriticalInterburdenDev"] = r["CriticalInterburdenDev"][0]
-        for i, sf in enumerate(r[factors], start=1):
-            row[f"{factors}{i}"] = sf
-        rows.append(row)
 
-    columns = []
+    columns: list[str] = []
     for row in rows:
         columns += [c for c in row if c not in columns and c != "Note"]
     with open(results_file, "w", newline="") as f:

@@ -16,7 +16,7 @@ BatchSession::BatchSession() : BatchSession(ExecutableFolder()) {}
 BatchSession::BatchSession(const std::string& programFolder)
     : scratch_(ScratchFolder::ForProgram(scratchError_)), programFolder_(programFolder) {}
 
-bool BatchSession::open(const std::string& file, std::string& error) {
+bool BatchSession::start(std::string& error) {
     if (!scratch_.Valid()) {
         error = "cannot create a scratch folder for the run: " + scratchError_;
         return false;
@@ -25,7 +25,12 @@ bool BatchSession::open(const std::string& file, std::string& error) {
     StartUpSettings(ws);
     ws.Options.iOptDir = 1;  // solver files in the scratch folder
     FileNew(ws, true, true);
-    ui.messages.clear();  // only what the open itself says explains a failure
+    ui.messages.clear();
+    return true;
+}
+
+bool BatchSession::open(const std::string& file, std::string& error) {
+    if (!start(error)) return false;  // only what the open itself says explains a failure
     std::error_code ignored;
     const std::filesystem::path absolute = std::filesystem::absolute(file, ignored);
     ws.State.PreviousFileName = ws.Header.ProjectFileName;

@@ -24,6 +24,12 @@ public:
     BatchSession(const BatchSession&) = delete;
     BatchSession& operator=(const BatchSession&) = delete;
 
+    // Makes the scratch folder and a new, empty project with the settings of
+    // a first start; false with `error` set when the folder failed. open()
+    // starts with it; a copy of another session's project starts here and
+    // takes that project's records.
+    bool start(std::string& error);
+
     // False with `error` set when the scratch folder or the file failed.
     bool open(const std::string& file, std::string& error);
 

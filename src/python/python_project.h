@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
@@ -43,12 +44,19 @@ public:
     // Design graph `kind` (0..7) as `vesk-cli graph --json` prints it.
     std::string graphJson(int kind, std::string& warnings);
 
+    // Called on the calling thread about every 50 ms while a map's workers
+    // run, with the cells done and the cell count; false stops the map once
+    // the cells under way are done.
+    using MapPoll = std::function<bool(int done, int total)>;
+
     // The design map over axes `x` and `y` with `jobs` workers (0: one per
-    // core) as `vesk-cli map --json` prints it. Throws std::invalid_argument
-    // when the axes cannot be mapped or the input checks refuse every cell,
-    // CalculationFailure when every cell failed; a count of failed cells goes
-    // to `warnings`.
-    std::string mapJson(const MapAxis& x, const MapAxis& y, int jobs, std::string& warnings);
+    // core) as `vesk-cli map --json` prints it; `stopped` tells whether
+    // `poll` stopped it (the cells not reached are "not calculated"). Throws
+    // std::invalid_argument when the axes cannot be mapped or the input checks
+    // refuse every cell, CalculationFailure when every cell failed; a count of
+    // failed cells goes to `warnings`.
+    std::string mapJson(const MapAxis& x, const MapAxis& y, int jobs, const MapPoll& poll, bool& stopped,
+                        std::string& warnings);
 
     // Writes the project to `path`, which becomes its file name.
     void save(const std::string& path);
@@ -58,7 +66,18 @@ public:
     // system already.
     void convert(int16_t target);
 
-    ProjectSession& session() { return batch_->ws; }
+    // An independent copy: the records, header and settings of this project
+    // with a scratch folder of its own.
+    std::unique_ptr<PythonProject> copy();
+
+    // Removes the scratch folder; every later use throws ProjectFailure.
+    void close() { batch_.reset(); }
+    bool closed() const { return batch_ == nullptr; }
+
+    // Throws ProjectFailure once the project is closed.
+    ProjectSession& session() { return workspace(); }
+    // The results of the last calculation.
+    const Workspace& lastRun() { return workspace(); }
 
     std::mutex mutex;
 
@@ -67,6 +86,11 @@ private:
     // forked child makes its own); throws CalculationFailure when it cannot.
     Workspace& ownWorkspace();
 
+    explicit PythonProject(std::string moduleFolder);
+    Workspace& workspace();
+    BatchSession& batch();
+
+    std::string moduleFolder_;
     std::unique_ptr<BatchSession> batch_;
 };
 

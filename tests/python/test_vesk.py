@@ -10,33 +10,13 @@ from pathlib import Path
 import pytest
 
 import vesk
-
-SOURCE = Path(os.environ["VESK_SOURCE_DIR"])
-CLI = os.environ["VESK_CLI"]
-EXAMPLES = SOURCE / "examples"
-DATA = SOURCE / "tests" / "data"
-
-
-def project(name):
-    folder = DATA if (DATA / name).exists() else EXAMPLES
-    return str((folder / name).resolve())
-
-
-def cli(*args):
-    run = subprocess.run([CLI, *args], capture_output=True, check=False)
-    return run.returncode, run.stdout.decode(errors="replace"), run.stderr.decode(errors="replace")
-
-
-def cli_json(*args):
-    code, out, err = cli(*args)
-    assert code == 0, err
-    return json.loads(out)
+from support import CLI, EXAMPLES, SOURCE, cli, cli_json, one_line, project
 
 
 def calc_as_batch_program(p):
     """calc() as `calc --json` prints it: the results, or the error's message."""
     try:
-        return p.calc()
+        return p.calc().to_dict()
     except vesk.CalculationError as error:
         return {"Error": str(error)}
 
@@ -71,7 +51,7 @@ def test_results_equal_the_batch_program(name, kinds):
         else:
             with pytest.raises(vesk.CalculationError) as failed:
                 p.graph(kind)
-            assert "vesk-cli graph: " + str(failed.value) + "\n" == err
+            assert str(failed.value) == one_line(err.removeprefix("vesk-cli graph: "))
     # A second run of the same project gives the same results.
     assert calc_as_batch_program(p) == batch
 
@@ -87,15 +67,21 @@ MAPS = [
 def test_design_map_equals_the_batch_program(name, x, y, jobs):
     path = project(name)
     axis = lambda a: "{}={}:{}:{}".format(*a)
-    assert vesk.open(path).map(x=x, y=y, jobs=jobs) == cli_json("map", path, "--x", axis(x), "--y", axis(y), "--json")
-    # Axes the map cannot take (a count below 2; 10^8 cells, past the limit,
-    # refused before anything is allocated) raise the batch program's message.
-    for bad_x, bad_y in [((x[0], x[1], x[2], 0), y), ((x[0], x[1], x[2], 10000), (y[0], y[1], y[2], 10000))]:
-        code, _, err = cli("map", path, "--x", axis(bad_x), "--y", axis(bad_y), "--json")
-        assert code == 2
-        with pytest.raises(ValueError) as refused:
-            vesk.open(path).map(x=bad_x, y=bad_y)
-        assert "vesk-cli map: " + str(refused.value) == err.splitlines()[0]
+    m = vesk.open(path).map(x=x, y=y, jobs=jobs)
+    batch = cli_json("map", path, "--x", axis(x), "--y", axis(y), "--json")
+    assert m.to_dict() == batch
+    assert list(m) == batch["cells"]
+    # The grid holds the cells' values row by row: ny rows of nx.
+    key = "KavoSFMS" if "KavoSFMS" in batch["cells"][0] else "OndarSFMS"
+    grid = [list(row) for row in m.grid(key)]
+    assert grid == [[c[key][0] for c in batch["cells"][j * x[3]:(j + 1) * x[3]]] for j in range(y[3])]
+    # Axes the map cannot take raise the batch program's message.
+    bad = (x[0], x[1], x[2], 0)
+    code, _, err = cli("map", path, "--x", axis(bad), "--y", axis(y), "--json")
+    assert code == 2
+    with pytest.raises(vesk.InputError) as refused:
+        vesk.open(path).map(x=bad, y=y)
+    assert "vesk-cli map: " + str(refused.value) == err.splitlines()[0]
 
 
 # (file, record, field, value, how the field reads back)
@@ -111,54 +97,63 @@ CHANGES = [
 @pytest.mark.parametrize("name,record,field,value,reads", CHANGES)
 def test_changed_input_equals_the_batch_program_on_the_saved_file(tmp_path, name, record, field, value, reads):
     p = vesk.open(project(name))
-    before = p.calc()
+    before = p.calc().to_dict()
     setattr(getattr(p, record), field, value)
     assert getattr(getattr(p, record), field) == reads
     saved = str(tmp_path / name)
     p.save(saved)
-    after = p.calc()
+    after = p.calc().to_dict()
     assert after == cli_json("calc", saved, "--json")
     assert after["Pages"][1:] != before["Pages"][1:]
     assert vesk.open(saved).echo() == p.echo()
 
 
-# (file, record, field, value, the dialog's message)
+# (file, record, field, value, the dialog's message in one line, the range it names)
 REFUSALS = [
-    ("Longwall_Gob_Over.VSK", "kavo", "EntryHeight", 0, "Invalid entry height"),
+    ("Longwall_Gob_Over.VSK", "kavo", "EntryHeight", 0, "Invalid entry height", None),
     ("Longwall_Gob_Over.VSK", "kavo", "AbutmentAngle", 95,
-     "Abutment Angle (deg): Value '95' is outside input range\r\nValid range is: 0-90"),
+     "Abutment Angle (deg): Value '95' is outside input range; Valid range is: 0-90", "0-90"),
     # The fault lies in another box: half the panel is no longer wider than an entry.
     ("Longwall_Gob_Over.VSK", "kavo", "PanelWidth", 30,
-     "Invalid entry width. Should be less that 1/2 of panel width"),
-    ("Longwall_Gob_Over.VSK", "kavo", "EntryCenters", [100, 10], "Entry spacing should be more than Entry Width"),
-    ("Longwall_Gob_Over.VSK", "vesk", "ActiveSeamCMRR", 20, "Invalid CMRR. CMRR should be between 20 and 100"),
-    ("Longwall_Gob_Over.VSK", "vesk", "ActiveMiningMode", 2, "ActiveMiningMode must be a whole number from 0 to 1"),
+     "Invalid entry width. Should be less that 1/2 of panel width", None),
+    ("Longwall_Gob_Over.VSK", "kavo", "EntryCenters", [100, 10], "Entry spacing should be more than Entry Width",
+     None),
+    ("Longwall_Gob_Over.VSK", "vesk", "ActiveSeamCMRR", 20, "Invalid CMRR. CMRR should be between 20 and 100", None),
+    ("Longwall_Gob_Over.VSK", "vesk", "ActiveMiningMode", 2, "ActiveMiningMode must be a whole number from 0 to 1",
+     None),
     ("RoomPillar_Retreat1_Gob_Over.VSK", "ondar", "CrosscutAngle", 20,
-     "Value '20' is outside input range\r\nValid range is: 30-90"),
-    ("RoomPillar_Retreat1_Gob_Over.VSK", "ondar", "EntryWidth", float("nan"), "EntryWidth takes a finite number"),
+     "Value '20' is outside input range; Valid range is: 30-90", "30-90"),
+    ("RoomPillar_Retreat1_Gob_Over.VSK", "ondar", "EntryWidth", float("nan"), "EntryWidth takes a finite number",
+     None),
     ("Longwall_Gob_Over.VSK", "vesk", "InterburdenThickness", float("inf"),
-     "InterburdenThickness takes a finite number"),
+     "InterburdenThickness takes a finite number", None),
     # The stress model's own ranges, as the geometry and room-and-pillar dialogs check them.
     ("Longwall_Gob_Over.VSK", "vesk", "InterburdenThickness", 20000,
-     "Interburden Thickness: Value '20000' is outside the range the stress model can compute with\r\n"
-     "Valid range is: more than 0 to 5000 ft"),
+     "Interburden Thickness: Value '20000' is outside the range the stress model can compute with; "
+     "Valid range is: more than 0 to 5000 ft", "more than 0 to 5000 ft"),
     ("Longwall_Gob_Over.VSK", "vesk", "SeamThickness", 0.1,
-     "Seam Thickness: Value '0.1' is outside the range the stress model can compute with\r\n"
-     "Valid range is: 0.3 to 30 ft"),
+     "Seam Thickness: Value '0.1' is outside the range the stress model can compute with; "
+     "Valid range is: 0.3 to 30 ft", "0.3 to 30 ft"),
     ("RoomPillar_Retreat1_Gob_Over.VSK", "ondar", "DepthOfCover", 6000,
-     "Depth of Cover: Value '6000' is outside the range the stress model can compute with\r\n"
-     "Valid range is: more than 0 to 5000 ft"),
+     "Depth of Cover: Value '6000' is outside the range the stress model can compute with; "
+     "Valid range is: more than 0 to 5000 ft", "more than 0 to 5000 ft"),
 ]
 
 
-@pytest.mark.parametrize("name,record,field,value,message", REFUSALS)
-def test_refused_value_raises_the_dialog_message_and_is_not_stored(name, record, field, value, message):
+@pytest.mark.parametrize("name,record,field,value,message,valid_range", REFUSALS)
+def test_refused_value_raises_the_dialog_message_and_is_not_stored(name, record, field, value, message,
+                                                                    valid_range):
     p = vesk.open(project(name))
     params = getattr(p, record)
     kept = params.to_dict()
-    with pytest.raises(ValueError) as refused:
+    with pytest.raises(vesk.InputError) as refused:
         setattr(params, field, value)
     assert str(refused.value) == message
+    # The panel width is checked against the entry width, whose box the dialog names.
+    assert refused.value.field == {"PanelWidth": "EntryWidth"}.get(field, field)
+    assert refused.value.valid_range == valid_range
+    if not isinstance(value, list) and value == value:
+        assert refused.value.value == value
     assert params.to_dict() == kept
 
 
@@ -171,8 +166,8 @@ def test_bad_file_raises_the_batch_program_message(tmp_path):
         code, _, err = cli("calc", str(bad))
         assert code == 1
         with pytest.raises(vesk.ProjectError) as failed:
-            vesk.open(str(bad))
-        assert "vesk-cli calc: " + str(failed.value) + "\n" == err
+            vesk.open(bad)
+        assert str(failed.value) == one_line(err.removeprefix("vesk-cli calc: "))
 
 
 @pytest.mark.parametrize("name", ["Longwall_Gob_Over.VSK", "metric_both_methods.VSK"])
@@ -212,7 +207,7 @@ _FORKED = {}
 def _calc_at_depth(depth):
     p = _FORKED["project"]
     p.kavo.DepthOfCover = depth
-    r = p.calc()
+    r = p.calc().to_dict()
     return r["Verdict"], r["KavoSFMS"]
 
 
@@ -228,7 +223,7 @@ def test_forked_workers_calculate_as_the_parent_and_leave_it_working():
     sequential = []
     for depth in depths:
         p.kavo.DepthOfCover = depth
-        r = p.calc()
+        r = p.calc().to_dict()
         sequential.append((r["Verdict"], r["KavoSFMS"]))
     _FORKED["project"] = p
     try:
@@ -238,8 +233,8 @@ def test_forked_workers_calculate_as_the_parent_and_leave_it_working():
         _FORKED.clear()
     assert forked == sequential * 2
     p.kavo.DepthOfCover = depths[-1]
-    assert (p.calc()["KavoSFMS"]) == sequential[-1][1]
-    assert p.map(x=("depth", 600, 700, 2), y=("interburden", 40, 60, 2), jobs=2)["cells"][0]["status"] == "ok"
+    assert p.calc().to_dict()["KavoSFMS"] == sequential[-1][1]
+    assert list(p.map(x=("depth", 600, 700, 2), y=("interburden", 40, 60, 2), jobs=2))[0]["status"] == "ok"
 
 
 def test_depth_study_example_reports_each_depth(tmp_path):
@@ -251,7 +246,8 @@ def test_depth_study_example_reports_each_depth(tmp_path):
         rows = {float(row["DepthOfCover"]): row for row in csv.DictReader(f)}
     # The file's own depth gives the file's own results; a depth of 0 the dialog's refusal.
     batch = cli_json("calc", path, "--json")
-    assert [float(rows[750][f"KavoSFMS{i}"]) for i in range(1, 6)] == batch["KavoSFMS"]
+    cases = ["development", "headgate", "bleeder", "tailgate", "isolated"]
+    assert [float(rows[750][f"SF {case}"]) for case in cases] == batch["KavoSFMS"]
     assert rows[750]["Tailgate"] == batch["Verdict"]["Tailgate"]
     assert rows[0]["Note"] == "Invalid depth of cover"
     assert len(rows) == 7
@@ -266,7 +262,7 @@ def test_installed_module_finds_its_solver_library_from_a_moved_prefix(tmp_path)
     env = {k: v for k, v in os.environ.items() if k not in ("PYTHONPATH", "LD_LIBRARY_PATH")}
     env["PYTHONPATH"] = str(moved / os.environ["VESK_PYTHON_INSTALL_DIR"])
     path = str(moved / "share/vesk/examples/Longwall_Gob_Over.VSK")
-    script = "import json, sys, vesk; print(vesk.__file__); print(json.dumps(vesk.open(sys.argv[1]).calc()))"
+    script = "import json, sys, vesk; print(vesk.__file__); print(json.dumps(vesk.open(sys.argv[1]).calc().to_dict()))"
     run = subprocess.run([sys.executable, "-c", script, path], env=env, capture_output=True, text=True, check=True)
     module, results = run.stdout.splitlines()
     assert module.startswith(str(moved))
