@@ -297,8 +297,11 @@ CaseOutcome QuietRun(Workspace& ws, Method method) {
 
 bool Calculate(Workspace& ws) {
     if (ws.State.NoData == ByteTrue) {
+        // Said with where the data go: a new user has nothing else to go on.
         ShowMessage(ws.messenger(),
-                    "Data not entered or File not Loaded. Solution module can not be invoked.");
+                    std::string("Data not entered or File not Loaded. Solution module can not be "
+                                "invoked.") +
+                        CrLf + NoDataHint);
         return false;
     }
     if (!PrepareRun(ws)) return false;

@@ -19,6 +19,10 @@ struct Workspace;
 // message and the front end re-enables the main window at once.
 
 // Caption of the longwall results window after a full run from the main menu.
+// What Calculate on a project without data asks for, after its message.
+inline constexpr const char* NoDataHint =
+    "Enter the project in Input > Geometry and Previous Seam Parameters and then Input > Active Seam Mining "
+    "Parameters (Longwall or Room and Pillar), or open a project with File > Open.";
 inline constexpr const char* KavoResultsCaption = "Calculate stability factors: Standard Geometry";
 
 // The Calculate command of the Output menu: checks that a project is loaded,

@@ -89,6 +89,14 @@ void DesignMap::work(const ScratchFolder& mapFolder, const CellSink& onCell) {
     // Each worker's own folder: no two solver runs share a file name.
     std::string error;
     const ScratchFolder scratch = mapFolder.Subfolder("worker-", error);
+    // The first worker free takes the project's own values first.
+    if (projectCellWanted_ && !cancel_.load() && !projectTaken_.exchange(true)) {
+        projectCell_.X = MapInputValue(project_, x_.Input);
+        projectCell_.Y = MapInputValue(project_, y_.Input);
+        projectCell_.XIndex = projectCell_.YIndex = -1;
+        calculate(projectCell_, scratch.Path(), error);
+        projectDone_.store(true);
+    }
     while (!cancel_.load()) {
         const int index = next_.fetch_add(1);
         if (index >= cellCount()) break;

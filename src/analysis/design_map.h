@@ -76,6 +76,15 @@ public:
     const std::vector<DesignMapCell>& cells() const { return cells_; }
     const DesignMapCell& cell(int xIndex, int yIndex) const;
 
+    // Asks run() to calculate, before the cells, the project at its own two
+    // values as well (projectCell), where the grid may have no cell: the map
+    // window marks the project with its own verdict. Not counted among the
+    // cells, not handed to the sink. Call before run().
+    void includeProjectCell() { projectCellWanted_ = true; }
+    // The project's own calculation, once done (from any thread; empty
+    // before, and when it was not asked for).
+    const DesignMapCell* projectCell() const { return projectDone_.load() ? &projectCell_ : nullptr; }
+
     // Cells that ended with `status`.
     int count(MapCellStatus status) const;
     // The message of the first cell (row by row) that ended with `status`.
@@ -102,6 +111,10 @@ private:
     std::atomic<int> done_{0};
     std::atomic<bool> cancel_{false};
     std::atomic<bool> started_{false};
+    bool projectCellWanted_ = false;
+    DesignMapCell projectCell_;
+    std::atomic<bool> projectDone_{false};
+    std::atomic<bool> projectTaken_{false};
     std::mutex sinkMutex_;  // one cell handed over at a time
 };
 

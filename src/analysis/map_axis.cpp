@@ -1,12 +1,16 @@
 #include "analysis/map_axis.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "base/text_format.h"
+#include "interaction/interaction_results.h"
 #include "project/project_document.h"
 #include "project/settings.h"
+#include "project/units.h"
 
 namespace vesk {
 
@@ -134,14 +138,36 @@ double MapAxisDecimal(const ProjectDocument& project, MapInput input, double val
     return MapInputIsDouble(project, input) ? value : ShortestDecimal(static_cast<float>(value));
 }
 
-MapAxis DefaultMapAxis(const ProjectDocument& project, const Settings& options, MapInput input, int count) {
+MapAxis DefaultMapAxis(const ProjectDocument& project, const Settings& options, MapInput input, int count,
+                       std::optional<double> include) {
     const double base = MapInputValue(project, input);
     MapAxis axis;
     axis.Input = input;
-    axis.From = base * options.PlotRangeMin / 100.0;
-    axis.To = base * options.PlotRangeMax / 100.0;
-    axis.Count = count;
+    axis.Count = std::max(count, 2);
+    // As wide as the design graphs' range, centred on the project's value,
+    // which an odd count then puts on the middle point.
+    double half = std::abs(base) * std::abs(options.PlotRangeMax - options.PlotRangeMin) / 200.0;
+    if (include && std::isfinite(*include)) half = std::max(half, std::abs(*include - base) * 1.1);
+    // None of the inputs means anything at or below zero: a range that would
+    // reach there has fewer points below the project's value, in steps as
+    // long as the upper end needs.
+    const int lower = (axis.Count - 1) / 2;
+    int pointsBelow = lower;
+    double step = half / std::max(lower, 1);
+    while (base > 0 && pointsBelow > 0 && base - pointsBelow * step <= 0) {
+        --pointsBelow;
+        step = half / (axis.Count - 1 - pointsBelow);
+    }
+    axis.From = base - pointsBelow * step;
+    axis.To = base + (axis.Count - 1 - pointsBelow) * step;
     return axis;
+}
+
+std::optional<double> LastCriticalInterburden(const InteractionResults& results, int16_t unitSystem) {
+    double feet = results.CriticalInterburdenDev[1];
+    if (results.HasRetreatChart != 0) feet = std::max<double>(feet, results.CriticalInterburdenRet[1]);
+    if (!std::isfinite(feet) || feet <= 0) return std::nullopt;
+    return unitSystem == Metric ? feet / FeetPerMetre : feet;
 }
 
 std::string CheckMapAxes(const MapAxis& x, const MapAxis& y) {

@@ -7,6 +7,7 @@
 
 namespace vesk {
 
+struct InteractionResults;
 struct ProjectDocument;
 struct Settings;
 
@@ -63,10 +64,20 @@ std::vector<double> MapAxisValues(const ProjectDocument& project, const MapAxis&
 // value at the field's precision (431.5789 rather than 431.578887939453).
 double MapAxisDecimal(const ProjectDocument& project, MapInput input, double value);
 
-// The dialog's starting axis for an input: the design graphs' range around
-// the project's value (PlotRangeMin % to PlotRangeMax %), `count` points.
+// The dialog's starting axis for an input: as wide as the design graphs'
+// range (PlotRangeMin % to PlotRangeMax % of the project's value), centred on
+// the project's value and, where given, wide enough to hold `include` (the
+// critical interburden); with an odd count the project's value is the middle
+// point. Where the range would reach zero or below, it keeps the project's
+// value on a point and extends upwards instead.
 MapAxis DefaultMapAxis(const ProjectDocument& project, const Settings& options, MapInput input,
-                       int count = 11);
+                       int count = 11, std::optional<double> include = std::nullopt);
+
+// The critical interburden the last calculation found, in the project's
+// length unit: the larger of the development and the second case's bound
+// without supplemental support; empty when none was found (no calculation,
+// or no finite positive bound).
+std::optional<double> LastCriticalInterburden(const InteractionResults& results, int16_t unitSystem);
 
 // The most cells a map or study calculates.
 inline constexpr long long MaxMapCells = 1000000;

@@ -55,7 +55,7 @@ enum class Command {
 // the order of the map; a separator entry has an empty caption.
 struct CommandEntry {
     Command Id;
-    QString Menu;  // "&File", "&Output/Graph", ...; "Toolbar" for the tool buttons
+    QString Menu;  // "&File", "&Output/&Graph", ...; "Toolbar" for the tool buttons
     QString Caption;
     QString Shortcut;
     QString Icon;  // name of the program's icon, or empty

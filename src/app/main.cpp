@@ -3,6 +3,7 @@
 
 #include "app/main_window.h"
 #include "base/gui/toolbar_icons.h"
+#include "base/gui/window_keys.h"
 #include "base/signal_cleanup.h"
 
 int main(int argc, char** argv) {
@@ -12,6 +13,8 @@ int main(int argc, char** argv) {
     vesk::SignalCleanup::InstallHandlers();
     QApplication::setApplicationName("Vesk");
     QApplication::setWindowIcon(vesk::applicationIcon());
+    // F1 and Escape mean the same in every window.
+    vesk::WindowKeys::install();
     vesk::MainWindow window;
     // At most one project path on the command line; the start-up removes
     // its double quotes.

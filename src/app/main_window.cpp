@@ -36,6 +36,7 @@
 #include "base/gui/progress_box.h"
 #include "base/gui/save_file_dialog.h"
 #include "base/gui/toolbar_icons.h"
+#include "base/gui/window_keys.h"
 #include "base/messages.h"
 #include "graphs/graph_kinds.h"
 #include "graphs/gui/critical_interburden_chart.h"
@@ -172,9 +173,10 @@ void MainWindow::buildActions() {
             button->setToolTip(entry.Caption);
             if (shared != nullptr) {
                 // The button follows its menu command's enabled state.
-                connect(shared, &QAction::changed, button, [button, shared] {
+                // An enabled button names its command, a disabled one says why.
+                connect(shared, &QAction::changed, button, [button, shared, caption = entry.Caption] {
                     button->setEnabled(shared->isEnabled());
-                    if (!shared->isEnabled()) button->setToolTip(shared->toolTip());
+                    button->setToolTip(shared->isEnabled() ? caption : shared->toolTip());
                 });
                 connect(button, &QAction::triggered, shared, &QAction::trigger);
             } else {
@@ -286,8 +288,8 @@ void MainWindow::bindCommands() {
         OndarOptionsDialog(workspace_, this).exec();
         refresh();
     });
-    setHandler(C::HelpContents, [] { showHelpTopic(QString()); });
-    setHandler(C::HelpIndex, [] { showHelpTopic(QString()); });
+    setHandler(C::HelpContents, [this] { showHelpTopic(QString(), this); });
+    setHandler(C::HelpIndex, [this] { showHelpTopic(QString(), this); });
     setHandler(C::HelpManual, [this] {
         // The manual as one PDF in the temporary folder, opened in the
         // desktop's PDF viewer for printing or filing.
@@ -304,7 +306,7 @@ void MainWindow::bindCommands() {
         }
         refreshHistory();
     });
-    setHandler(C::HelpResources, [] { showHelpTopic("Resources.htm"); });
+    setHandler(C::HelpResources, [this] { showHelpTopic("Resources.htm", this); });
     setHandler(C::HelpDisclaimer, [this] { DisclaimerDialog(this).exec(); });
     setHandler(C::HelpUpdates, [this] { UpdateReminderDialog(this).exec(); });
     setHandler(C::HelpAbout, [this] { AboutDialog(this).exec(); });
@@ -347,9 +349,10 @@ void MainWindow::startUp(const std::string& commandLine, bool interactive) {
         show();
     }
     if (interactive) {
-        UpdateReminderDialog::showIfDue(
-            workspace_.Options, std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now()),
-            this);
+        if (UpdateReminderDialog::showIfDue(
+                workspace_.Options, std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now()),
+                this))
+            WriteSettingsSection(workspace_, SettingsSection::Settings);
     }
     StartUpProjects(workspace_, commandLine, hooks());
     refresh();
@@ -442,6 +445,14 @@ void MainWindow::connectResultsWindow(QWidget* results) {
         refreshHistory();
     };
     auto openChart = [this, results] {
+        // One chart per results window: asked again, it comes to the front.
+        // (A closed chart is only waiting to be deleted.)
+        auto* open = results->findChild<CriticalInterburdenChart*>(QString(), Qt::FindDirectChildrenOnly);
+        if (open != nullptr && open->isVisible()) {
+            open->raise();
+            open->activateWindow();
+            return;
+        }
         auto* chart = new CriticalInterburdenChart(workspace_, results);
         chart->show();
         CriticalInterburdenChart::PlaceBelow(*results, *chart);

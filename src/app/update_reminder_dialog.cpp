@@ -31,10 +31,11 @@ UpdateReminderDialog::UpdateReminderDialog(QWidget* parent, const QString& updat
     setMinimumWidth(460);
 }
 
-bool UpdateReminderDialog::showIfDue(const Settings& settings, std::chrono::sys_days today, QWidget* parent) {
-    if (!AnnualUpdateReminderDue(settings, today)) return false;
+bool UpdateReminderDialog::showIfDue(Settings& settings, std::chrono::sys_days today, QWidget* parent) {
+    if (!AnnualUpdateReminderDue(settings, today, !defaultUpdateUrl().isEmpty())) return false;
     UpdateReminderDialog dialog(parent);
     dialog.exec();
+    NoteUpdateReminderShown(settings, today);
     return true;
 }
 

@@ -22,9 +22,10 @@ public:
     // The update page the build names (VESK_UPDATE_URL).
     static QString defaultUpdateUrl();
 
-    // Shows the reminder modally when the setting is on and the release is
-    // more than 360 days before `today`; returns whether it was shown.
-    static bool showIfDue(const Settings& settings, std::chrono::sys_days today, QWidget* parent);
+    // Shows the reminder modally when it is due (AnnualUpdateReminderDue
+    // with this build's update page) and notes the day in the settings;
+    // returns whether it was shown.
+    static bool showIfDue(Settings& settings, std::chrono::sys_days today, QWidget* parent);
 };
 
 }  // namespace vesk

@@ -1,5 +1,6 @@
 #include "interaction/geometry_input_checks.h"
 
+#include "base/messages.h"
 #include "base/text_format.h"
 #include "project/model_limits.h"
 
@@ -11,7 +12,9 @@ GeometryCheckResult CheckGeometryInputs(const VeskParams& v) {
     if (!(v.SeamThickness > 0)) return {F::SeamThickness, "Invalid seam thickness"};
     if (!(v.ActiveSeamCMRR > 20 && v.ActiveSeamCMRR <= 100))
         return {F::CMRR, "Invalid CMRR. CMRR should be between 20 and 100"};
-    if (!(v.AgeOfWorkings >= 0)) return {F::Age, "Invalid age of older workings"};
+    if (!(v.AgeOfWorkings >= 0 && v.AgeOfWorkings <= MaxAgeOfWorkings))
+        return {F::Age, "Invalid age of older workings" + std::string(CrLf) + "Valid range is: 0 to " +
+                            FormatGeneral(MaxAgeOfWorkings) + " years"};
     if (v.PreviousMining == 1) {
         if (!(v.RemnantWidth > 0)) return {F::RemnantWidth, "Invalid remnant width"};
         if (!(v.GobWidth1 > 0)) return {F::GobWidth1, "Invalid width of Gob 1"};
@@ -23,9 +26,20 @@ GeometryCheckResult CheckGeometryInputs(const VeskParams& v) {
 }
 
 GeometryCheckResult CheckGeometryDialog(const VeskParams& v, int16_t unitSystem) {
-    if (GeometryCheckResult fault = CheckGeometryInputs(v); fault.field != GeometryField::None) return fault;
-    ModelLimitFault limit = CheckGeometryLimits(v, unitSystem);
     using F = GeometryField;
+    if (GeometryCheckResult fault = CheckGeometryInputs(v); fault.field != F::None) {
+        // The dialog names the range of a field the stress model limits.
+        const ModelField limited = fault.field == F::Interburden     ? ModelField::InterburdenThickness
+                                   : fault.field == F::SeamThickness ? ModelField::SeamThickness
+                                   : fault.field == F::GobWidth      ? ModelField::GobWidth
+                                   : fault.field == F::RemnantWidth  ? ModelField::RemnantWidth
+                                   : fault.field == F::GobWidth1     ? ModelField::GobWidth1
+                                   : fault.field == F::GobWidth2     ? ModelField::GobWidth2
+                                                                     : ModelField::None;
+        fault.message = WithModelRange(fault.message, limited, unitSystem);
+        return fault;
+    }
+    ModelLimitFault limit = CheckGeometryLimits(v, unitSystem);
     switch (limit.Field) {
         case ModelField::InterburdenThickness: return {F::Interburden, std::move(limit.Message)};
         case ModelField::SeamThickness: return {F::SeamThickness, std::move(limit.Message)};

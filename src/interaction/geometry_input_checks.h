@@ -20,6 +20,11 @@ enum class GeometryField {
     GobWidth,
 };
 
+// The oldest workings the age field takes, in years. The statistics only
+// know whether fewer than 5 years have passed (subsidence may then still be
+// going on); beyond two centuries a number is taken for a typing error.
+inline constexpr float MaxAgeOfWorkings = 200;
+
 // The first fault of a geometry: the box it lies in and its message; field
 // None (and an empty message) when the geometry can be modelled.
 struct GeometryCheckResult {
@@ -28,7 +33,8 @@ struct GeometryCheckResult {
 };
 
 // Checks the geometry in the order the dialog and the calculation pre-check
-// share: interburden, seam thickness, CMRR (above 20, at most 100), age, then
+// share: interburden, seam thickness, CMRR (above 20, at most 100), age (0 to
+// MaxAgeOfWorkings), then
 // the widths of the chosen layout only (remnant, gob 1, gob 2 for a remnant
 // pillar; the gob width for a gob solid layout). Written as "not valid" so
 // that a value that is not a number fails too.

@@ -24,7 +24,17 @@ std::string RangeCheckMessage(std::string_view label, std::string_view text, int
 }
 
 VeskOptionsCheckResult CheckVeskOptions(const VeskOptionsText& text) {
-    std::string message = RangeCheckMessage("Minimum Value (%)", text.PlotRangeMin, RangeLow, RangeHigh);
+    // A cell size the model grid cannot be built from is refused here like
+    // any other value (a settings file's 0 still stands for the default).
+    std::string message =
+        RangeCheckMessage(text.CellSizeEnglish, "English Units (ft)", CellSizeFeet.first, CellSizeFeet.second)
+            .value_or("");
+    if (!message.empty()) return {VeskOptionsField::CellSizeEnglish, message};
+    message = RangeCheckMessage(text.CellSizeMetric, "Metric Units (m)", CellSizeMetres.first,
+                                CellSizeMetres.second)
+                  .value_or("");
+    if (!message.empty()) return {VeskOptionsField::CellSizeMetric, message};
+    message = RangeCheckMessage("Minimum Value (%)", text.PlotRangeMin, RangeLow, RangeHigh);
     if (!message.empty()) return {VeskOptionsField::PlotRangeMin, message};
     message = RangeCheckMessage("Maximum Value (%)", text.PlotRangeMax, RangeLow, RangeHigh);
     if (!message.empty()) return {VeskOptionsField::PlotRangeMax, message};

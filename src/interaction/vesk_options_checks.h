@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace vesk {
 
@@ -14,7 +15,13 @@ struct VeskOptionsText {
     std::string PlotRangeMax;
 };
 
-enum class VeskOptionsField { None, PlotRangeMin, PlotRangeMax };
+enum class VeskOptionsField { None, CellSizeEnglish, CellSizeMetric, PlotRangeMin, PlotRangeMax };
+
+// The solver cell sizes the dialog takes: from a foot (the finest the model
+// grid is laid out for) to ten, where the cells grow as wide as the entries
+// they should resolve; in metres about the same.
+inline constexpr std::pair<double, double> CellSizeFeet{1, 10};
+inline constexpr std::pair<double, double> CellSizeMetres{0.3, 3};
 
 struct VeskOptionsCheckResult {
     VeskOptionsField field = VeskOptionsField::None;
@@ -26,9 +33,9 @@ struct VeskOptionsCheckResult {
 // is not a number within min..max. Empty when the text passes.
 std::string RangeCheckMessage(std::string_view label, std::string_view text, int min, int max);
 
-// OK of the options dialog: the minimum, then the maximum of the parametric
-// range (0 to 150 each), then the maximum above the minimum. Returns the box
-// to focus with its message.
+// OK of the options dialog: the two cell sizes, then the minimum and the
+// maximum of the parametric range (0 to 150 each), then the maximum above the
+// minimum. Returns the box to focus with its message.
 VeskOptionsCheckResult CheckVeskOptions(const VeskOptionsText& text);
 
 // Stores the four numbers of a checked dialog: the English cell size rounded

@@ -84,6 +84,18 @@ int16_t KavoAdvancedGeometry(const KavoDialogText& text) {
     return 0;
 }
 
+std::string KavoRefusalText(const KavoCheckFailure& failure, int16_t unitSystem) {
+    ModelField field = ModelField::None;
+    switch (failure.Field) {
+        case KavoField::EntryHeight: field = ModelField::EntryHeight; break;
+        case KavoField::DepthOfCover: field = ModelField::DepthOfCover; break;
+        case KavoField::EntryWidth: field = ModelField::EntryWidth; break;
+        case KavoField::CrosscutSpacing: field = ModelField::CrosscutSpacing; break;
+        default: break;
+    }
+    return WithModelRange(failure.Message, field, unitSystem);
+}
+
 KavoCheckFailure CheckKavoDialog(const KavoDialogText& text, int16_t unitSystem, const VeskParams& veskWork,
                                  int16_t advancedGeometry) {
     const double height = ValueOf(text.EntryHeight);

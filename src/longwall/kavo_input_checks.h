@@ -65,6 +65,10 @@ struct KavoCheckFailure {
     bool failed() const { return Field != KavoField::None; }
 };
 
+// The message the dialog shows for a failure: a value of a field the stress
+// model limits ("Invalid depth of cover") also gets that field's range.
+std::string KavoRefusalText(const KavoCheckFailure& failure, int16_t unitSystem);
+
 // The texts the dialog shows for a record: plain numbers in the general
 // format, coal strength and unit weight as "#.##". The entry count is kept
 // within the dialog's list 2..5.

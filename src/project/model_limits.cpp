@@ -61,6 +61,14 @@ std::string ValueText(double value) {
     return static_cast<double>(single) == value ? FormatGeneral(single) : FormatGeneral(value);
 }
 
+std::string RangeText(const Limit& limit, int16_t unitSystem) {
+    const double low = InProjectUnits(limit.lowFeet, unitSystem);
+    const double high = InProjectUnits(limit.highFeet, unitSystem);
+    const char* unit = unitSystem == Metric ? " m" : " ft";
+    const std::string lowText = limit.lowIncluded ? FormatGeneral(low) : "more than " + FormatGeneral(low);
+    return "Valid range is: " + lowText + " to " + FormatGeneral(high) + unit;
+}
+
 ModelLimitFault Check(const Limit& limit, double value, int16_t unitSystem) {
     const double low = InProjectUnits(limit.lowFeet, unitSystem);
     const double high = InProjectUnits(limit.highFeet, unitSystem);
@@ -68,14 +76,26 @@ ModelLimitFault Check(const Limit& limit, double value, int16_t unitSystem) {
     constexpr double slack = 1e-6;
     const bool aboveLow = limit.lowIncluded ? value >= low * (1 - slack) : value > low;
     if (aboveLow && value <= high * (1 + slack)) return {};
-    const char* unit = unitSystem == Metric ? " m" : " ft";
-    const std::string lowText = limit.lowIncluded ? FormatGeneral(low) : "more than " + FormatGeneral(low);
     return {limit.field, std::string(limit.label) + ": Value '" + ValueText(value) +
                              "' is outside the range the stress model can compute with" + CrLf +
-                             "Valid range is: " + lowText + " to " + FormatGeneral(high) + unit};
+                             RangeText(limit, unitSystem)};
 }
 
 }  // namespace
+
+std::string ModelRangeText(ModelField field, int16_t unitSystem) {
+    for (const Limit& limit : {kDepth, kInterburden, kGobWidth, kRemnantWidth, kGobWidth1, kGobWidth2,
+                               kSeamThickness, kEntryHeight, kEntryWidth, kCrosscutSpacing}) {
+        if (limit.field == field) return RangeText(limit, unitSystem);
+    }
+    return "";
+}
+
+std::string WithModelRange(const std::string& message, ModelField field, int16_t unitSystem) {
+    const std::string range = ModelRangeText(field, unitSystem);
+    if (range.empty() || message.find("range") != std::string::npos) return message;
+    return message + CrLf + range;
+}
 
 ModelLimitFault CheckGeometryLimits(const VeskParams& v, int16_t unitSystem) {
     for (const auto& [limit, value] :

@@ -45,6 +45,15 @@ struct ActiveSeamValues {
 // The title of the refusal's message box, after a dialog's title prefix.
 inline constexpr const char* ModelLimitTitle = "Range Error";
 
+// The field's range in the project's length unit, as a refusal gives it:
+// "Valid range is: more than 0 to 5000 ft". Empty for None.
+std::string ModelRangeText(ModelField field, int16_t unitSystem);
+
+// A dialog's own refusal of such a field ("Invalid depth of cover") with the
+// range on a line of its own; a message that already gives a range, or a
+// field without one (None), stays as it is.
+std::string WithModelRange(const std::string& message, ModelField field, int16_t unitSystem);
+
 // The multiple-seam geometry: interburden, previous seam thickness and the
 // widths of the chosen layout (gob; or gob 1, remnant, gob 2).
 ModelLimitFault CheckGeometryLimits(const VeskParams& v, int16_t unitSystem);

@@ -1,6 +1,8 @@
 #include "project/recent_file_list.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 #include "project/project_session.h"
@@ -17,8 +19,22 @@ std::string RecentFileCaption(const ProjectSession& session, int index) {
     return session.Options.ShortRecentFiles != 0 ? entry.ShortName : entry.LongName;
 }
 
+namespace {
+
+// The same file however it was named: absolute (a project opened from the
+// command line may be named relative to a folder the program leaves),
+// without "." and ".." and doubled separators.
+std::string NormalisedPath(const std::string& path) {
+    if (path.empty()) return path;
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    return (error ? std::filesystem::path(path) : absolute).lexically_normal().string();
+}
+
+}  // namespace
+
 bool UpdateRecentFileList(ProjectSession& session) {
-    const std::string& path = session.Header.ProjectFileName;
+    const std::string path = NormalisedPath(session.Header.ProjectFileName);
     const bool shortNames = session.Options.ShortRecentFiles != 0;
     const std::string display = shortNames ? ShortFileName(path) : path;
     if (session.Options.KeepFileNames == 0) return false;
@@ -26,7 +42,8 @@ bool UpdateRecentFileList(ProjectSession& session) {
     RecentFiles& recent = session.Recent;
     int count = std::clamp<int>(recent.Count, 0, RecentFiles::MaxEntries);
     for (int i = 0; i < count; ++i) {
-        if (RecentFileCaption(session, i) == display) {
+        const RecentFileEntry& entry = recent.Entries[static_cast<size_t>(i)];
+        if (RecentFileCaption(session, i) == display || NormalisedPath(entry.LongName) == path) {
             std::swap(recent.Entries[0], recent.Entries[static_cast<size_t>(i)]);
             recent.Entries[0].LongName = path;
             return false;

@@ -55,6 +55,7 @@ struct Settings {
     int16_t ShortRecentFiles = 0;
     int16_t LoadLastInputFile = 0;
     int16_t RemindAnnualUpdates = 1;
+    std::string LastUpdateReminder;  // "yyyy-mm-dd" the reminder was last shown; empty: never
     int16_t CopyExampleFiles = 1;
     std::string ExternalEditor = "Notepad.exe";
     std::string DataPath;  // ends with the path separator; UserDataFolder by default

@@ -89,6 +89,7 @@ void VisitKeys(Settings& s, const Settings& defaults, SettingsSection section, V
             v.ranged("ShortRecentFiles", s.ShortRecentFiles, 0, 1);
             v.ranged("LoadLastInputFile", s.LoadLastInputFile, 0, 1);
             v.ranged("RemindAnnualUpdates", s.RemindAnnualUpdates, 0, 1);
+            v.text("LastUpdateReminder", s.LastUpdateReminder);
             v.ranged("CopyExampleFiles", s.CopyExampleFiles, 0, 1, 1);
             v.text("ExternalEditor", s.ExternalEditor);
             v.text("DataPath", s.DataPath);

@@ -1,5 +1,8 @@
 #include "project/startup.h"
 
+#include <cstdio>
+#include <optional>
+
 #include "project/data_folders.h"
 #include "project/project_session.h"
 #include "project/settings_file.h"
@@ -48,10 +51,38 @@ FileCommandHooks SettingsFileHooks() {
     return hooks;
 }
 
-bool AnnualUpdateReminderDue(const Settings& settings, std::chrono::sys_days today) {
+namespace {
+
+// The reminder's date as "yyyy-mm-dd".
+std::optional<std::chrono::sys_days> ReminderDate(const std::string& text) {
+    using namespace std::chrono;
+    int y = 0;
+    unsigned m = 0;
+    unsigned d = 0;
+    char tail = 0;
+    if (std::sscanf(text.c_str(), "%d-%u-%u%c", &y, &m, &d, &tail) != 3) return std::nullopt;
+    const year_month_day date{year{y}, month{m}, day{d}};
+    if (!date.ok()) return std::nullopt;
+    return sys_days{date};
+}
+
+}  // namespace
+
+bool AnnualUpdateReminderDue(const Settings& settings, std::chrono::sys_days today, bool updateAddressKnown) {
     using namespace std::chrono;
     constexpr sys_days release = year{2013} / August / 20;
-    return settings.RemindAnnualUpdates != 0 && (today - release).count() > 360;
+    if (!updateAddressKnown || settings.RemindAnnualUpdates == 0 || (today - release).count() <= 360)
+        return false;
+    const std::optional<sys_days> last = ReminderDate(settings.LastUpdateReminder);
+    return !last || *last > today || (today - *last).count() >= 365;
+}
+
+void NoteUpdateReminderShown(Settings& settings, std::chrono::sys_days today) {
+    const std::chrono::year_month_day date{today};
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(date.year()),
+                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
+    settings.LastUpdateReminder = text;
 }
 
 }  // namespace vesk

@@ -37,8 +37,14 @@ void ShutDown(ProjectSession& session);
 // file: writing [FileMenu] when the recent-file list gains an entry.
 FileCommandHooks SettingsFileHooks();
 
-// True when the annual update reminder is on and more than 360 days have
-// passed since the release of 20 August 2013.
-bool AnnualUpdateReminderDue(const Settings& settings, std::chrono::sys_days today);
+// True when the annual update reminder is on, more than 360 days have
+// passed since the release of 20 August 2013, the installation names an
+// update address (without one the reminder has nothing to offer) and the
+// reminder was last shown a year ago or never.
+bool AnnualUpdateReminderDue(const Settings& settings, std::chrono::sys_days today, bool updateAddressKnown);
+
+// Notes in the settings (LastUpdateReminder, written with [Settings]) that
+// the reminder was shown `today`.
+void NoteUpdateReminderShown(Settings& settings, std::chrono::sys_days today);
 
 }  // namespace vesk

@@ -32,6 +32,18 @@ std::string RangeCheckMessage(std::string_view text, double lo, double hi) {
     return RangeCheckMessage(text, "", lo, hi).value_or("");
 }
 
+std::string OndarRefusalText(const OndarDialogFault& fault, int16_t unitSystem) {
+    ModelField field = ModelField::None;
+    switch (fault.Field) {
+        case OndarDialogField::EntryHeight: field = ModelField::EntryHeight; break;
+        case OndarDialogField::DepthOfCover: field = ModelField::DepthOfCover; break;
+        case OndarDialogField::EntryWidth: field = ModelField::EntryWidth; break;
+        case OndarDialogField::CrosscutSpacing: field = ModelField::CrosscutSpacing; break;
+        default: break;
+    }
+    return WithModelRange(fault.Message, field, unitSystem);
+}
+
 std::optional<OndarDialogFault> OndarCheckDialogValues(const OndarParams& v,
                                                        std::string_view crosscutAngleText,
                                                        const VeskParams& vesk) {

@@ -49,6 +49,10 @@ struct OndarDialogFault {
     std::string TitleSuffix;  // "Range Error" or "Logic Error", after the title prefix
 };
 
+// The message the dialog shows for a fault: a value of a field the stress
+// model limits ("Invalid depth of cover") also gets that field's range.
+std::string OndarRefusalText(const OndarDialogFault& fault, int16_t unitSystem);
+
 // The dialog's checks, in their order, on the values read from its fields.
 // `crosscutAngleText` is the angle box as typed (its range message quotes it
 // and a blank box has a message of its own). `vesk` gives the vertical

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -335,13 +336,38 @@ TEST(MapAxisTest, AxisChecks) {
     EXPECT_EQ(CheckMapAxes({MapInput::Depth, 800, 400, 5}, {MapInput::Cmrr, 40, 60, 3}), "");
 }
 
-TEST(MapAxisTest, DefaultAxisIsTheDesignGraphsRange) {
+// The starting axis is centred on the project's value (its middle point),
+// as wide as the design graphs' range or as needed to hold the critical
+// interburden, and never reaches zero.
+TEST(MapAxisTest, DefaultAxisIsCentredOnTheProjectAndHoldsTheCriticalInterburden) {
     ProjectDocument doc;
     doc.KavoInput.DepthOfCover = 750;
-    const MapAxis axis = DefaultMapAxis(doc, Settings{}, MapInput::Depth);
-    EXPECT_EQ(axis.From, 600);
-    EXPECT_EQ(axis.To, 1125);
-    EXPECT_EQ(axis.Count, 11);
+    doc.VeskInput.InterburdenThickness = 60;
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        MapInput input;
+        std::optional<double> include;
+        double from, to;
+    } cases[] = {
+        {MapInput::Depth, std::nullopt, 487.5, 1012.5},  // 80..150 %: 35 % either side
+        {MapInput::Interburden, inf, 39, 81},            // no finite critical value
+        {MapInput::Interburden, 70, 39, 81},             // already inside
+        {MapInput::Interburden, 30, 27, 93},             // below: 1.1 x 30 either side
+    };
+    for (const auto& c : cases) {
+        const MapAxis axis = DefaultMapAxis(doc, Settings{}, c.input, 11, c.include);
+        EXPECT_DOUBLE_EQ(axis.From, c.from);
+        EXPECT_DOUBLE_EQ(axis.To, c.to);
+        EXPECT_EQ(axis.Count, 11);
+        EXPECT_NEAR(MapAxisValues(doc, axis)[5], MapInputValue(doc, c.input), 1e-3);
+    }
+    // The longwall example's 145 ft lies far above 60 ft: the axis keeps 60
+    // on a point, stays above zero and reaches past 145.
+    const MapAxis wide = DefaultMapAxis(doc, Settings{}, MapInput::Interburden, 11, 145.0);
+    EXPECT_GT(wide.From, 0);
+    EXPECT_GE(wide.To, 145);
+    const std::vector<double> points = MapAxisValues(doc, wide);
+    EXPECT_TRUE(std::any_of(points.begin(), points.end(), [](double v) { return std::abs(v - 60) < 1e-3; }));
 }
 
 TEST(DesignMapCellTest, ConditionWithExtraSupport) {

@@ -121,7 +121,7 @@ TEST(ValidateMultiSeamInputsTest, FirstFaultInDialogOrder) {
          "Check Vesk Parameters. Invalid CMRR. CMRR should be between 20 and 100"},
         {"age 0", [](VeskParams& v) { v.AgeOfWorkings = 0; }, nullptr},
         {"negative age", [](VeskParams& v) { v.AgeOfWorkings = -1; },
-         "Check Vesk Parameters. Invalid age of older workings"},
+         "Check Vesk Parameters. Invalid age of older workings\r\nValid range is: 0 to 200 years"},
         {"no gob", [](VeskParams& v) { v.GobWidth = 0; }, "Check Vesk Parameters. Invalid gob width"},
         {"remnant layout ignores the gob width",
          [](VeskParams& v) {

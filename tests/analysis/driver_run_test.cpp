@@ -323,7 +323,8 @@ TEST_F(DriverRunTest, NothingRunsWithoutAProject) {
     EXPECT_FALSE(Calculate(ws));
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].prompt,
-              "Data not entered or File not Loaded. Solution module can not be invoked.");
+              std::string("Data not entered or File not Loaded. Solution module can not be invoked.\r\n") +
+                  NoDataHint);
     EXPECT_TRUE(ui.progress.empty());
     EXPECT_TRUE(fake.lastInput.empty());
 

@@ -228,6 +228,26 @@ TEST_F(DesignMapTest, WindowColoursEachCellByItsConditionAndMarksTheProject) {
     EXPECT_NEAR(mark->x(), middle.x(), 0.01);
     EXPECT_NEAR(mark->y(), middle.y(), 0.01);
     EXPECT_EQ(PixelAt(window.picture(), *mark), QColor(Qt::black));
+    // The ring is filled with the project's own result.
+    ASSERT_NE(window.map().projectCell(), nullptr);
+    for (const MapCase which : {MapCase::Development, MapCase::SecondCase}) {
+        window.setColouring({which, false, false});
+        EXPECT_EQ(PixelAt(window.picture(), *mark + QPointF(4, 0)),
+                  VerdictColor(window.map().projectCell()->Condition(which, false)));
+    }
+
+    // By stability factor the scale turns at the suggested value: red shades
+    // below it, green ones from it up.
+    window.setColouring({MapCase::SecondCase, false, true});
+    const QImage byFactor = window.picture();
+    for (const DesignMapCell& c : window.map().cells()) {
+        SCOPED_TRACE(testing::Message() << c.XIndex << "," << c.YIndex);
+        ASSERT_GT(c.SuggestedStabilityFactor(MapCase::SecondCase), 0);
+        const QColor fill = CellFill(window, byFactor, c);
+        const bool reachesSuggested =
+            c.StabilityFactor(MapCase::SecondCase) >= c.SuggestedStabilityFactor(MapCase::SecondCase);
+        EXPECT_EQ(fill.green() > fill.red(), reachesSuggested) << fill.name().toStdString();
+    }
     // The project's own calculation and the middle cell agree.
     const DesignMapCell& project = window.map().cell(1, 1);
     EXPECT_EQ(VerdictWord(project.Condition(MapCase::Development, false)), "YELLOW");

@@ -52,7 +52,7 @@ protected:
 
     static QPushButton* Button(QWidget& w, const QString& text) {
         for (QPushButton* b : w.findChildren<QPushButton*>())
-            if (b->text() == text) return b;
+            if (b->text().remove('&') == text) return b;
         ADD_FAILURE() << "no button " << text.toStdString();
         return nullptr;
     }
@@ -100,7 +100,11 @@ TEST_F(GeometryGuiTest, OkRunsTheChecksInOrderAndFocusesTheFailingBox) {
             continue;
         }
         ASSERT_EQ(ui.messages.size(), 1u);
-        EXPECT_EQ(ui.messages[0].prompt, row.message);
+        // The message names the field, then (where the model limits it) the range.
+        EXPECT_EQ(ui.messages[0].prompt.rfind(row.message, 0), 0u) << ui.messages[0].prompt;
+        EXPECT_EQ(ui.messages[0].prompt.find("Valid range is") != std::string::npos,
+                  std::string_view(row.message).find("CMRR") == std::string_view::npos)
+            << ui.messages[0].prompt;
         EXPECT_EQ(ui.messages[0].title, "Project Description: Range Error");
         EXPECT_EQ(ui.messages[0].icon, MessageIcon::Error);
         EXPECT_TRUE(dialog.isVisible());
@@ -169,7 +173,7 @@ TEST_F(GeometryGuiTest, LayoutOptionsSwitchTheBoxesAndNextFormFillsTheWorkingCop
     session.Header.UnitSystem = Metric;
     GeometryDialog dialog(session);
     QStringList labels;
-    for (QLabel* label : dialog.findChildren<QLabel*>()) labels << label->text();
+    for (QLabel* label : dialog.findChildren<QLabel*>()) labels << label->text().remove('&');
     EXPECT_TRUE(labels.contains("Interburden Thickness (m)"));
     EXPECT_TRUE(labels.contains("Width of Gob 2 (m)"));
     EXPECT_TRUE(labels.contains("Age of the Older Workings (y)"));

@@ -25,6 +25,7 @@
 #include <QtCharts/QScatterSeries>
 #include <QtCharts/QValueAxis>
 #include <cmath>
+#include <optional>
 
 #include "analysis/workspace.h"
 #include "base/gui/picture_output.h"
@@ -189,6 +190,42 @@ TEST_F(GraphWindowTest, DrawsTheCurvesOfEveryKindInBothUnitSystems) {
 
 // The nearest point within 3 pixels sets the Point ID labels and the cross
 // cursor; further away the labels stay and the cursor is the default one.
+// The design graphs mark the project's own depth or crosscut spacing and,
+// on the critical-interburden graphs, its interburden, where the curves can
+// be compared with them; the stress profiles have no marks.
+TEST_F(GraphWindowTest, DesignGraphsMarkTheProjectsOwnValues) {
+    ws.VeskInput.ActiveMiningMode = 0;
+    ws.KavoInput.DepthOfCover = 900;
+    ws.KavoInput.CrosscutSpacing = 120;
+    ws.VeskInput.InterburdenThickness = 40;  // below every curve: the axis takes it in
+    const struct {
+        int kind;
+        std::optional<double> x, y;
+    } cases[] = {{0, 900, 40}, {1, 120, 40}, {2, 900, std::nullopt}, {4, std::nullopt, std::nullopt}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        if (c.kind <= 3)
+            FillSweep(c.kind);
+        else
+            FillProfiles(c.kind, 40);
+        GraphWindow* window = ShowGraph();
+        GraphChartWidget* chart = window->chart();
+        for (const bool across : {true, false}) {
+            const std::optional<double> value = across ? c.x : c.y;
+            const std::optional<QLineF> line = chart->projectMark(across);
+            ASSERT_EQ(line.has_value(), value.has_value());
+            if (!value) continue;
+            const QPointF at =
+                chart->chart()->mapToPosition(across ? QPointF(*value, 0) : QPointF(0, *value));
+            EXPECT_NEAR(across ? line->x1() : line->y1(), across ? at.x() : at.y(), 0.5);
+            EXPECT_NEAR(across ? line->x2() : line->y2(), across ? at.x() : at.y(), 0.5);
+        }
+        // Not a curve: the export and Point ID see only the curves.
+        EXPECT_EQ(chart->curves().size(), static_cast<size_t>(ws.Graph.GraphSeriesCount));
+        window->close();
+    }
+}
+
 TEST_F(GraphWindowTest, PointIdShowsTheNearestPointWithinThreePixels) {
     FillProfiles(6, 10);
     GraphWindow* window = ShowGraph();
@@ -213,7 +250,7 @@ TEST_F(GraphWindowTest, PointIdShowsTheNearestPointWithinThreePixels) {
     EXPECT_EQ(child<QLabel>(*window, "lblSF")->text().toStdString(), FormatNumber(y, "##0.00"));
     EXPECT_EQ(viewport->cursor().shape(), Qt::ArrowCursor);
 
-    QAction* pointId = menuItem(*window, "Point ID");
+    QAction* pointId = menuItem(*window, "&Point ID");
     EXPECT_TRUE(pointId->isChecked());
     pointId->trigger();
     EXPECT_TRUE(child<QWidget>(*window, "Frame1")->isHidden());
@@ -403,7 +440,7 @@ TEST_F(GraphWindowTest, ExportWritesTwoColumnsPerCurve) {
         fileAsked = true;
         dialog->reject();
     });
-    menuItem(*window, "Export")->trigger();
+    menuItem(*window, "&Export")->trigger();
     EXPECT_TRUE(fileAsked);
     EXPECT_TRUE(ui.messages.empty());
 

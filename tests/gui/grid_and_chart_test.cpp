@@ -149,8 +149,14 @@ TEST_F(GridAndChartTest, GridFollowsTheWindowSize) {
     window.resize(600, 500);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    // 700 twips below the grid for the controls, 300 right of it.
-    EXPECT_EQ(window.grid()->geometry(), QRect(8, 8, 600 - 8 - 20, 500 - 8 - 47));
+    // 700 twips below the grid for the controls and the legend's line, 300
+    // right of it.
+    EXPECT_EQ(window.grid()->geometry(),
+              QRect(8, 8, 600 - 8 - 20, 500 - 8 - 47 - ModelGridWindow::LegendHeight));
+    // The legend names each code the model writes.
+    const QString legend = window.findChild<QLabel*>("legend")->text();
+    for (const char* meaning : {"pillar coal", "opening", "previous-seam coal", "gob"})
+        EXPECT_TRUE(legend.contains(meaning)) << meaning;
 }
 
 TEST_F(GridAndChartTest, ZoomSetsFontSizeAndColumnWidth) {
@@ -270,6 +276,15 @@ TEST_F(GridAndChartTest, ChartHasTheRetreatBarOnlyWithARetreatCase) {
     const QImage image = Render(both.picture());
     EXPECT_EQ(image.pixelColor(both.picture().markerCentre(1)->toPoint()), QColor(Qt::black));
 
+    EXPECT_FALSE(both.picture().hasNegativeStress());
+
+    // A negative allowable stress gets its note below the bars.
+    ws.Interaction.AllowableStressDev = {0, -465, 1000};
+    CriticalInterburdenChart negative(ws);
+    EXPECT_TRUE(negative.picture().hasNegativeStress());
+    EXPECT_EQ(negative.picture().logicalSize().height(),
+              both.picture().logicalSize().height() + InterburdenChartPainter::NoteHeight);
+
     // Equal bounds give the bar no scale: no star.
     ws.Interaction.AllowableStressDev = {0, 1000, 1000};
     CriticalInterburdenChart flat(ws);
@@ -288,6 +303,12 @@ TEST_F(GridAndChartTest, SaveWritesPlotBmpBesideTheSettingsFile) {
     EXPECT_GE(saved.width(), chart.picture().logicalSize().width());
     ASSERT_FALSE(ui.messages.empty());
     EXPECT_EQ(ui.messages.back().prompt, "File saved to " + expected.string());
+    // Saving again asks before it replaces the picture: No keeps it.
+    ui.scriptedAnswers = {MessageAnswer::No};
+    EXPECT_TRUE(chart.savePlot().isEmpty());
+    EXPECT_NE(ui.messages.back().prompt.find("already exists"), std::string::npos);
+    ui.scriptedAnswers = {MessageAnswer::Yes};
+    EXPECT_EQ(chart.savePlot(), path);
 
     // Copy puts the same picture on the clipboard; Print draws it on a page.
     chart.copyToClipboard();

@@ -72,8 +72,10 @@ struct DialogCheckRow {
 // the box with the focus. The two tabs that open disabled are opened.
 TEST_F(KavoWindowsTest, CheckShowsMessageTabAndFocus) {
     const DialogCheckRow rows[] = {
-        {"height", "Text1", "0", KavoTab::Standard, "Text1", "Invalid entry height"},
-        {"crosscut", "Text5", "14", KavoTab::Standard, "Text5", "Invalid crosscut spacing"},
+        {"height", "Text1", "0", KavoTab::Standard, "Text1",
+         "Invalid entry height\r\nValid range is: 0.3 to 30 ft"},
+        {"crosscut", "Text5", "14", KavoTab::Standard, "Text5",
+         "Invalid crosscut spacing\r\nValid range is: more than 0 to 1000 ft"},
         {"coal strength", "txtCoalStrength", "0", KavoTab::Defaults, "txtCoalStrength",
          "Invalid in situ coal strength"},
         {"headgate factor", "Text10", "20", KavoTab::CmrrSizing, "Text10",

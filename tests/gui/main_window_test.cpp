@@ -141,7 +141,10 @@ TEST_F(GuiTest, EveryCommandReachesItsHandler) {
         for (QAction* a : bar->actions()) buttons << a->text();
     EXPECT_EQ(buttons, (QStringList{"Open Data File", "Save Data File", "Print Data File", "Edit Description",
                                     "Geometry and Previous Seam Parameters", "Longwall (Kavo) Parameters",
-                                    "Room and Pillar (Ondar) Parameters"}));
+                                    "Room and Pillar (Ondar) Parameters", "Calculate Stability Factors"}));
+    // Each button names its command once the command is there.
+    for (QToolBar* bar : window.findChildren<QToolBar*>())
+        for (QAction* a : bar->actions()) EXPECT_EQ(a->toolTip(), a->text());
 }
 
 TEST_F(GuiTest, GraphWindowDrawsTheSweepCurves) {

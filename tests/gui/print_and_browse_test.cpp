@@ -132,7 +132,7 @@ TEST_F(PrintAndBrowseTest, ResultsPagesStopAtTheirEndsAndTheButtonColumnKeepsIts
     panel->showPage(7);
     EXPECT_EQ(panel->page(), 2);
     EXPECT_FALSE(panel->nextButton()->isEnabled());
-    EXPECT_EQ(panel->findChild<QLabel*>("Label1")->text(), "Page 2");
+    EXPECT_EQ(panel->findChild<QLabel*>("Label1")->text(), "Page 2 of 2");
     panel->copyPage();
     EXPECT_EQ(QApplication::clipboard()->text(), "loads\nline 2\n");
     EXPECT_EQ(history.Text, "1. Output page # 2copied to clipboard\r\n");
@@ -194,6 +194,11 @@ TEST_F(PrintAndBrowseTest, PreviewShowsTheReportAndCopiesIt) {
     EXPECT_EQ(ReportPrinter::SuggestedPdfPath("/data/Longwall_Gob_Over.VSK", "/home/u/"),
               "/data/Longwall_Gob_Over.pdf");
     EXPECT_EQ(ReportPrinter::SuggestedPdfPath("", "/home/u/"), "/home/u/Untitled.pdf");
+    // The preview shows the pages the print routine lays out, not one box.
+    EXPECT_EQ(preview.pageCount(), 1);
+    std::string longReport;
+    for (int i = 1; i <= 200; ++i) longReport += "line " + std::to_string(i) + "\r\n";
+    EXPECT_GT(PrintPreviewWindow(longReport, printer, msg, "").pageCount(), 1);
 }
 
 TEST_F(PrintAndBrowseTest, EmptyProjectAsksBeforeItsEchoReportIsPrinted) {

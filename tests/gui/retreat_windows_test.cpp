@@ -103,7 +103,8 @@ struct CheckRow {
 // table test.
 TEST_F(RetreatWindowsTest, OkRunsTheChecksAndSendsTheUserToTheField) {
     const std::vector<CheckRow> rows = {
-        {"height", [](QWidget& d) { Type(d, "Text1", "0"); }, "Invalid entry height", 0, "Text1"},
+        {"height", [](QWidget& d) { Type(d, "Text1", "0"); },
+         "Invalid entry height\r\nValid range is: 0.3 to 30 ft", 0, "Text1"},
         {"angle", [](QWidget& d) { Type(d, "txtXcutAngle", "25"); },
          "Value '25' is outside input range\r\nValid range is: 30-90", 0, "txtXcutAngle"},
         {"blank angle", [](QWidget& d) { Type(d, "txtXcutAngle", ""); }, "Blank field not allowed", 0,
@@ -380,7 +381,7 @@ TEST_F(RetreatWindowsTest, ViewChecksTheFieldsAndAsksForTheLayoutDrawing) {
     Type(*dialog, "txtEntryWidth", "0");
     Click(*dialog, "cmdView");
     EXPECT_EQ(views.count(), 0);
-    EXPECT_EQ(lastPrompt(), "Invalid entry width");
+    EXPECT_EQ(lastPrompt(), "Invalid entry width\r\nValid range is: more than 0 to 50 ft");
     Type(*dialog, "txtEntryWidth", "22");
     Click(*dialog, "cmdView");
     ASSERT_EQ(views.count(), 1);

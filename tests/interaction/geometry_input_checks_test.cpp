@@ -43,7 +43,11 @@ TEST(GeometryInputChecks, FirstFaultInCheckOrderWithItsBoxAndMessage) {
          "Invalid CMRR. CMRR should be between 20 and 100"},
         {"CMRR 100.5", [](VeskParams& v) { v.ActiveSeamCMRR = 100.5f; }, F::CMRR,
          "Invalid CMRR. CMRR should be between 20 and 100"},
-        {"age -1", [](VeskParams& v) { v.AgeOfWorkings = -1; }, F::Age, "Invalid age of older workings"},
+        {"age -1", [](VeskParams& v) { v.AgeOfWorkings = -1; }, F::Age,
+         "Invalid age of older workings\r\nValid range is: 0 to 200 years"},
+        {"age 200 passes", [](VeskParams& v) { v.AgeOfWorkings = 200; }, F::None, ""},
+        {"age a million", [](VeskParams& v) { v.AgeOfWorkings = 1e6f; }, F::Age,
+         "Invalid age of older workings\r\nValid range is: 0 to 200 years"},
         {"gob 0", [](VeskParams& v) { v.GobWidth = 0; }, F::GobWidth, "Invalid gob width"},
         {"gob solid ignores the remnant boxes", [](VeskParams& v) { v.RemnantWidth = -5; }, F::None, ""},
         {"remnant ignores the gob width",
@@ -93,8 +97,9 @@ TEST(GeometryInputChecks, DialogRefusesValuesBeyondTheModel) {
     EXPECT_EQ(CheckGeometryDialog(v, Metric).field, GeometryField::GobWidth2);
     v.GobWidth2 = 4572;
     EXPECT_EQ(CheckGeometryDialog(v, Metric).field, GeometryField::None);
-    v.SeamThickness = 0;  // the older check speaks first
-    EXPECT_EQ(CheckGeometryDialog(v, Metric).message, "Invalid seam thickness");
+    v.SeamThickness = 0;  // the older check speaks first, naming the range
+    EXPECT_EQ(CheckGeometryDialog(v, Metric).message,
+              "Invalid seam thickness\r\nValid range is: 0.09144 to 9.144 m");
 }
 
 TEST(GeometryInputChecks, BoxTextThatIsNotANumberCountsAsZero) {
@@ -134,6 +139,30 @@ TEST(VeskOptionsChecks, ParametricRangeBoxesInOrder) {
         const VeskOptionsCheckResult result = CheckVeskOptions({"2", "0.5", row.min, row.max});
         EXPECT_EQ(result.field, row.field);
         EXPECT_EQ(result.message, row.message);
+    }
+}
+
+// A cell size of 0 (or any out of its range) is refused, naming its box and
+// the range, before the parametric range is looked at.
+TEST(VeskOptionsChecks, CellSizesOutOfRangeAreRefused) {
+    using F = VeskOptionsField;
+    const struct {
+        const char* english;
+        const char* metric;
+        F field;
+        const char* start;
+    } rows[] = {
+        {"0", "0.5", F::CellSizeEnglish, "English Units (ft): Value '0' is outside input range"},
+        {"11", "0.5", F::CellSizeEnglish, "English Units (ft): Value '11'"},
+        {"", "0.5", F::CellSizeEnglish, "English Units (ft): Blank field not allowed"},
+        {"2", "0", F::CellSizeMetric, "Metric Units (m): Value '0' is outside input range"},
+        {"1", "3", F::None, ""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.english) + " / " + row.metric);
+        const VeskOptionsCheckResult result = CheckVeskOptions({row.english, row.metric, "0", "1"});
+        EXPECT_EQ(result.field, row.field);
+        EXPECT_EQ(result.message.rfind(row.start, 0), 0u) << result.message;
     }
 }
 

@@ -611,9 +611,20 @@ TEST(RecentFiles, NewestFirstAtMostFourAndReopenSwaps) {
     EXPECT_EQ(f.ws.Recent.Entries[0].LongName, "/elsewhere/b.VSK");
     EXPECT_EQ(RecentFileCaption(f.ws, 0), "b.VSK");
 
+    // Kept absolute and normalised: another name of a listed file is that file.
+    f.ws.Options.ShortRecentFiles = 0;
+    EXPECT_TRUE(add("saves/../mycopy.VSK"));
+    const std::string absolute = (std::filesystem::current_path() / "mycopy.VSK").string();
+    EXPECT_EQ(f.ws.Recent.Entries[0].LongName, absolute);
+    const int count = f.ws.Recent.Count;
+    EXPECT_FALSE(add("/d/./e.VSK"));
+    EXPECT_FALSE(add("/d//e.VSK"));
+    EXPECT_EQ(f.ws.Recent.Count, count);
+    EXPECT_EQ(f.ws.Recent.Entries[0].LongName, "/d/e.VSK");
+
     f.ws.Options.KeepFileNames = 0;
     EXPECT_FALSE(add("/d/z.VSK"));
-    EXPECT_EQ(f.ws.Recent.Entries[0].LongName, "/elsewhere/b.VSK");
+    EXPECT_EQ(f.ws.Recent.Entries[0].LongName, "/d/e.VSK");
     EXPECT_EQ(ShortFileName("C:\\data\\x.VSK"), "x.VSK");
 }
 

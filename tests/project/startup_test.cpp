@@ -164,13 +164,26 @@ TEST(StartUp, CommandLineLosesItsQuotes) {
     EXPECT_EQ(CommandLineProjectPath("\"\""), "");
 }
 
-TEST(StartUp, AnnualReminderAfter360Days) {
+TEST(StartUp, AnnualReminderAfter360DaysAtMostYearlyAndOnlyWithAnAddress) {
     using namespace std::chrono;
+    const sys_days release = year{2013} / August / 20;
+    const sys_days today = year{2026} / December / 13;
     Settings s;
-    EXPECT_FALSE(AnnualUpdateReminderDue(s, sys_days{year{2013} / August / 20} + days{360}));
-    EXPECT_TRUE(AnnualUpdateReminderDue(s, sys_days{year{2013} / August / 20} + days{361}));
+    EXPECT_FALSE(AnnualUpdateReminderDue(s, release + days{360}, true));
+    EXPECT_TRUE(AnnualUpdateReminderDue(s, release + days{361}, true));
+    EXPECT_FALSE(AnnualUpdateReminderDue(s, today, false));
+    NoteUpdateReminderShown(s, today);
+    EXPECT_EQ(s.LastUpdateReminder, "2026-12-13");
+    EXPECT_FALSE(AnnualUpdateReminderDue(s, today + days{364}, true));
+    EXPECT_TRUE(AnnualUpdateReminderDue(s, today + days{365}, true));
+    // A date that cannot be read, or one in the future, does not silence it.
+    for (const char* stored : {"13/12/2026", "2026-02-30", "2099-01-01"}) {
+        s.LastUpdateReminder = stored;
+        EXPECT_TRUE(AnnualUpdateReminderDue(s, today, true)) << stored;
+    }
     s.RemindAnnualUpdates = 0;
-    EXPECT_FALSE(AnnualUpdateReminderDue(s, sys_days{year{2026} / January / 1}));
+    s.LastUpdateReminder.clear();
+    EXPECT_FALSE(AnnualUpdateReminderDue(s, today, true));
 }
 
 class StartUpTest : public ::testing::Test {

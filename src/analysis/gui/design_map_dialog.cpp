@@ -10,6 +10,7 @@
 #include "analysis/map_axis_entry.h"
 #include "analysis/workspace.h"
 #include "base/gui/input_helpers.h"
+#include "base/gui/window_keys.h"
 #include "base/messages.h"
 #include "base/text_format.h"
 #include "project/units.h"
@@ -19,6 +20,7 @@ namespace vesk {
 DesignMapDialog::DesignMapDialog(Workspace& ws, QWidget* parent) : QDialog(parent), ws_(ws) {
     setObjectName("frmDesignMap");
     setWindowTitle("Design Map");
+    WindowKeys::setHelpTopic(this, QStringLiteral("DesignMap.htm"));
     auto* layout = new QVBoxLayout(this);
     auto* note = new QLabel(
         "Every cell of the map is a complete calculation of the project with the two values set.", this);
@@ -72,7 +74,12 @@ void DesignMapDialog::addRow(QGridLayout* grid, int row, const QString& caption,
 
 void DesignMapDialog::fillDefaults(AxisRow& axis) {
     const auto input = static_cast<MapInput>(axis.input->currentIndex());
-    const MapAxis range = DefaultMapAxis(ws_, ws_.Options, input);
+    // An interburden range reaches the critical interburden of the last
+    // calculation, so that the map shows where the verdict changes.
+    const std::optional<double> critical =
+        input == MapInput::Interburden ? LastCriticalInterburden(ws_.Interaction, ws_.Header.UnitSystem)
+                                       : std::nullopt;
+    const MapAxis range = DefaultMapAxis(ws_, ws_.Options, input, 11, critical);
     const int system = ws_.Header.UnitSystem == 1 ? 1 : 0;
     const QString unit = MapInputIsLength(input) ? QString::fromStdString(UnitLabel[size_t(system)][0]) : "";
     // Shown at the field's own precision, as the project file keeps it.

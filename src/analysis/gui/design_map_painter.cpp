@@ -111,39 +111,67 @@ MapCase DesignMapPainter::lineCase() const {
     return colouring_.Case;
 }
 
-std::optional<std::pair<double, double>> DesignMapPainter::factorRange() const {
-    double lo = 0, hi = 0;
+std::optional<DesignMapPainter::FactorScale> DesignMapPainter::factorScale() const {
+    FactorScale scale;
     bool any = false;
+    auto widen = [&any](double& lo, double& hi, double v, bool first) {
+        lo = first ? v : std::min(lo, v);
+        hi = first ? v : std::max(hi, v);
+    };
     for (const DesignMapCell& c : map_.cells()) {
         if (!isDone(c) || !c.ok()) continue;
-        const double f = c.StabilityFactor(colouring_.Case);
-        lo = any ? std::min(lo, f) : f;
-        hi = any ? std::max(hi, f) : f;
+        const double suggested = c.SuggestedStabilityFactor(colouring_.Case);
+        widen(scale.Low, scale.High, c.StabilityFactor(colouring_.Case) - std::max(suggested, 0.0), !any);
+        widen(scale.SuggestedLow, scale.SuggestedHigh, std::max(suggested, 0.0), !any);
         any = true;
     }
     if (!any) return std::nullopt;
-    return std::make_pair(lo, hi);
+    return scale;
 }
 
-// Red at the smallest factor of the map, yellow half way, green at the largest.
-QColor DesignMapPainter::factorColor(double factor, std::pair<double, double> range) const {
-    const double span = range.second - range.first;
-    const double t = span > 0 ? std::clamp((factor - range.first) / span, 0.0, 1.0) : 1.0;
-    return t < 0.5 ? QColor(255, int(std::lround(255 * 2 * t)), 0)
-                   : QColor(int(std::lround(255 * 2 * (1 - t))), 255, 0);
+// With a suggested value, the scale diverges there: red shades below it,
+// darker the further below, green shades above, so that the colours say what
+// the verdict colours say. Without one (a longwall's development case) a
+// factor is neither good nor bad by itself: shades of blue, light to dark.
+QColor DesignMapPainter::factorColor(double offset, const FactorScale& scale) {
+    auto mix = [](const QColor& from, const QColor& to, double t) {
+        t = std::clamp(t, 0.0, 1.0);
+        return QColor(int(std::lround(from.red() + (to.red() - from.red()) * t)),
+                      int(std::lround(from.green() + (to.green() - from.green()) * t)),
+                      int(std::lround(from.blue() + (to.blue() - from.blue()) * t)));
+    };
+    if (!scale.anchored()) {
+        const double span = scale.High - scale.Low;
+        return mix(QColor(214, 228, 255), QColor(20, 60, 170), span > 0 ? (offset - scale.Low) / span : 1.0);
+    }
+    if (offset < 0)
+        return mix(QColor(255, 196, 186), QColor(185, 0, 0), scale.Low < 0 ? offset / scale.Low : 1.0);
+    return mix(QColor(196, 240, 186), QColor(0, 125, 20), scale.High > 0 ? offset / scale.High : 0.0);
 }
 
 QColor DesignMapPainter::cellColor(const DesignMapCell& cell) const {
-    return fillOf(cell, factorRange());
+    return fillOf(cell, factorScale());
 }
 
-QColor DesignMapPainter::fillOf(const DesignMapCell& cell,
-                                const std::optional<std::pair<double, double>>& range) const {
+QColor DesignMapPainter::fillOf(const DesignMapCell& cell, const std::optional<FactorScale>& scale) const {
     if (!isDone(cell) || cell.Status == MapCellStatus::NotRun) return NotRunColor;
     if (!cell.ok()) return FailedColor;
-    if (colouring_.ByStabilityFactor && range)
-        return factorColor(cell.StabilityFactor(colouring_.Case), *range);
+    if (colouring_.ByStabilityFactor && scale)
+        return factorColor(cell.StabilityFactor(colouring_.Case) -
+                               std::max(cell.SuggestedStabilityFactor(colouring_.Case), 0.0),
+                           *scale);
     return VerdictColor(cell.Condition(colouring_.Case, colouring_.ExtraSupport));
+}
+
+QColor DesignMapPainter::projectColor(const std::optional<FactorScale>& scale) const {
+    const DesignMapCell* own = map_.projectCell();
+    if (own == nullptr) return NotRunColor;
+    if (!own->ok()) return FailedColor;
+    if (colouring_.ByStabilityFactor && scale)
+        return factorColor(own->StabilityFactor(colouring_.Case) -
+                               std::max(own->SuggestedStabilityFactor(colouring_.Case), 0.0),
+                           *scale);
+    return VerdictColor(own->Condition(colouring_.Case, colouring_.ExtraSupport));
 }
 
 std::vector<QLineF> DesignMapPainter::suggestedFactorLine() const {
@@ -254,7 +282,7 @@ void DesignMapPainter::paint(QPainter& painter, const QRectF& target) const {
     const int nx = int(map_.xValues().size());
     const int ny = int(map_.yValues().size());
     painter.setPen(Qt::NoPen);
-    const auto range = factorRange();
+    const auto range = factorScale();
     for (int j = 0; j < ny; ++j)
         for (int i = 0; i < nx; ++i) painter.fillRect(cellRect(target, i, j), fillOf(map_.cell(i, j), range));
     // Thin cell borders while the cells are large enough to show them.
@@ -276,8 +304,10 @@ void DesignMapPainter::paint(QPainter& painter, const QRectF& target) const {
         painter.drawLine(toPlot(plot, piece.x1(), piece.y1()), toPlot(plot, piece.x2(), piece.y2()));
 
     if (const std::optional<QPointF> mark = projectPoint(target)) {
+        // The ring holds the project's own result, which a cell computed at
+        // other values nearby need not share.
         painter.setPen(QPen(Qt::black, 2));
-        painter.setBrush(Qt::white);
+        painter.setBrush(projectColor(range));
         painter.drawEllipse(*mark, 7, 7);
         painter.setBrush(Qt::black);
         painter.drawEllipse(*mark, 2.5, 2.5);
@@ -342,7 +372,7 @@ void DesignMapPainter::paintLegend(QPainter& painter, const QRectF& area) const 
                          Qt::AlignLeft | Qt::AlignVCenter, text);
         y += Box + 8;
     };
-    const auto range = factorRange();
+    const auto range = factorScale();
     if (colouring_.ByStabilityFactor && !range) {
         painter.setPen(Qt::black);
         painter.drawText(QRectF(area.left(), y, area.width(), 18), Qt::AlignLeft,
@@ -353,17 +383,36 @@ void DesignMapPainter::paintLegend(QPainter& painter, const QRectF& area) const 
         painter.drawText(QRectF(area.left(), y, area.width(), 18), Qt::AlignLeft, "Stability factor");
         y += 22;
         constexpr double BarHeight = 150;
+        const FactorScale& f = *range;
         QLinearGradient gradient(QPointF(0, y), QPointF(0, y + BarHeight));
-        gradient.setColorAt(0, factorColor(range->second, *range));
-        gradient.setColorAt(0.5, factorColor((range->first + range->second) / 2, *range));
-        gradient.setColorAt(1, factorColor(range->first, *range));
+        QString labels[3];
+        if (f.anchored()) {
+            // Green above the suggested value at the top, red below it.
+            gradient.setColorAt(0, factorColor(std::max(f.High, 0.0), f));
+            gradient.setColorAt(0.5, factorColor(0, f));
+            gradient.setColorAt(0.5001, factorColor(-1e-9, f));
+            gradient.setColorAt(1, factorColor(std::min(f.Low, 0.0), f));
+            const bool one = f.SuggestedHigh - f.SuggestedLow < 0.005;
+            const QString suggested =
+                one ? Fixed(f.SuggestedHigh)
+                    : Fixed(f.SuggestedLow) + QStringLiteral("-") + Fixed(f.SuggestedHigh);
+            labels[0] =
+                one ? Fixed(f.SuggestedHigh + std::max(f.High, 0.0)) : "+" + Fixed(std::max(f.High, 0.0));
+            labels[1] = suggested + QStringLiteral(" suggested");
+            labels[2] = one ? Fixed(f.SuggestedHigh + std::min(f.Low, 0.0)) : Fixed(std::min(f.Low, 0.0));
+        } else {
+            gradient.setColorAt(0, factorColor(f.High, f));
+            gradient.setColorAt(1, factorColor(f.Low, f));
+            labels[0] = Fixed(f.High);
+            labels[1] = Fixed((f.Low + f.High) / 2) + QStringLiteral(" (none suggested)");
+            labels[2] = Fixed(f.Low);
+        }
         painter.setPen(QPen(Qt::black, 1));
         painter.setBrush(gradient);
         painter.drawRect(QRectF(area.left(), y, 24, BarHeight));
-        const double values[] = {range->second, (range->first + range->second) / 2, range->first};
         for (int k = 0; k < 3; ++k)
-            painter.drawText(QRectF(area.left() + 32, y + k * BarHeight / 2 - 9, 100, 18), Qt::AlignVCenter,
-                             Fixed(values[k]));
+            painter.drawText(QRectF(area.left() + 32, y + k * BarHeight / 2 - 9, area.width() - 32, 18),
+                             Qt::AlignVCenter, labels[k]);
         y += BarHeight + 12;
     } else {
         swatch(VerdictColor(InteractionVerdict::Green), "Green");
@@ -386,14 +435,19 @@ void DesignMapPainter::paintLegend(QPainter& painter, const QRectF& area) const 
             (suggestedFactorLine().empty() ? QStringLiteral(" (not within the map)") : QString()));
     y += 2 * Box + 10;
     painter.setPen(QPen(Qt::black, 2));
-    painter.setBrush(Qt::white);
+    painter.setBrush(projectColor(range));
     painter.drawEllipse(QPointF(area.left() + Box / 2, y + Box / 2), 7, 7);
     painter.setBrush(Qt::black);
     painter.drawEllipse(QPointF(area.left() + Box / 2, y + Box / 2), 2.5, 2.5);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(Qt::black);
     const bool inside = projectPoint(QRectF(QPointF(), logicalSize())).has_value();
-    const QString mark = inside ? QStringLiteral("Project") : QStringLiteral("Project (outside the map)");
+    QString mark = inside ? QStringLiteral("Project") : QStringLiteral("Project (outside the map)");
+    if (const DesignMapCell* own = map_.projectCell(); own != nullptr && own->ok()) {
+        mark += colouring_.ByStabilityFactor
+                    ? ", SF " + Fixed(own->StabilityFactor(colouring_.Case))
+                    : ": " + VerdictText(own->Condition(colouring_.Case, colouring_.ExtraSupport));
+    }
     painter.drawText(QRectF(area.left() + Box + 8, y - 1, area.width() - Box - 8, Box + 2),
                      Qt::AlignLeft | Qt::AlignVCenter, mark);
 }

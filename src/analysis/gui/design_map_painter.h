@@ -77,12 +77,24 @@ public:
     // What the window's hover line shows for a cell.
     QString cellText(const DesignMapCell& cell) const;
 
+    // The scale of the stability-factor colouring over the done cells of the
+    // chosen case: each cell's factor less its suggested value (the factor
+    // itself where none is suggested), smallest and largest, and the range
+    // of the suggested values. Empty while no cell has a factor.
+    struct FactorScale {
+        double Low = 0, High = 0;
+        double SuggestedLow = 0, SuggestedHigh = 0;
+        bool anchored() const { return SuggestedHigh > 0; }
+    };
+    std::optional<FactorScale> factorScale() const;
+    // The colour of a factor `offset` above (below, when negative) its
+    // suggested value.
+    static QColor factorColor(double offset, const FactorScale& scale);
+
 private:
-    // The smallest and largest factor of the done cells of the chosen case.
-    // Empty while no cell has a factor.
-    std::optional<std::pair<double, double>> factorRange() const;
-    QColor factorColor(double factor, std::pair<double, double> range) const;
-    QColor fillOf(const DesignMapCell& cell, const std::optional<std::pair<double, double>>& range) const;
+    QColor fillOf(const DesignMapCell& cell, const std::optional<FactorScale>& scale) const;
+    // The fill of the project's ring: its own calculation under the colouring.
+    QColor projectColor(const std::optional<FactorScale>& scale) const;
     QPointF toPlot(const QRectF& plot, double xIndex, double yIndex) const;
     void paintAxes(QPainter& painter, const QRectF& plot) const;
     void paintLegend(QPainter& painter, const QRectF& area) const;

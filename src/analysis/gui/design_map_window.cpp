@@ -25,7 +25,9 @@
 #include "base/gui/export_file_dialog.h"
 #include "base/gui/help_window.h"
 #include "base/gui/input_helpers.h"
+#include "base/gui/owned_window.h"
 #include "base/gui/picture_output.h"
+#include "base/gui/window_keys.h"
 #include "base/messages.h"
 #include "graphs/table_export.h"
 
@@ -49,10 +51,16 @@ DesignMapColouring ColouringAt(int index) {
 }  // namespace
 
 DesignMapWindow::DesignMapWindow(Workspace& ws, const MapAxis& x, const MapAxis& y, QWidget* owner)
-    : QMainWindow(owner, Qt::Window), ws_(ws), map_(std::make_unique<DesignMap>(ws, x, y)), painter_(*map_) {
+    : QMainWindow(owner, OwnedWindowFlags()),
+      ws_(ws),
+      map_(std::make_unique<DesignMap>(ws, x, y)),
+      painter_(*map_) {
+    map_->includeProjectCell();
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName("frmDesignMapWindow");
     setWindowTitle("Design Map");
+    WindowKeys::setHelpTopic(this, QStringLiteral("DesignMap.htm#the-map-window"));
+    WindowKeys::closeOnEscape(this);
     buildMenus();
 
     auto* body = new QWidget(this);
@@ -117,14 +125,15 @@ DesignMapWindow::~DesignMapWindow() {
 void DesignMapWindow::buildMenus() {
     QMenu* file = menuBar()->addMenu("&File");
     file->addAction("&Print", this, &DesignMapWindow::printMap);
-    file->addAction("Save &Picture...", this, &DesignMapWindow::savePicture);
+    file->addAction("Print Pre&view...", this, &DesignMapWindow::previewMap);
+    file->addAction("&Save Picture...", this, &DesignMapWindow::savePicture);
     file->addAction("&Export...", this, &DesignMapWindow::exportMap);
     file->addSeparator();
     file->addAction("E&xit", this, &QWidget::close);
     QMenu* edit = menuBar()->addMenu("&Edit");
     edit->addAction("&Copy", QKeySequence("Ctrl+C"), this, &DesignMapWindow::copyMap);
     QMenu* help = menuBar()->addMenu("&Help");
-    help->addAction("Design &Map", this, [] { showHelpTopic(QStringLiteral("DesignMap.htm")); });
+    help->addAction("Design &Map", this, [this] { showHelpTopic(QStringLiteral("DesignMap.htm"), this); });
 }
 
 void DesignMapWindow::start(int workers) {
@@ -222,10 +231,19 @@ void DesignMapWindow::printMap() {
     printOn(printer);
 }
 
+bool DesignMapWindow::drawPage(QPrinter& printer) {
+    const auto paint = [this](QPainter& painter, const QRectF& target) { painter_.paint(painter, target); };
+    return PrintPicture(printer, DesignMapPainter::logicalSize(), paint,
+                        PrintFooter(ws_.Header.ProjectTitle, ws_.Header.ProjectFileName));
+}
+
+void DesignMapWindow::previewMap() {
+    PreviewPicturePage(this, [this](QPrinter& page) { drawPage(page); });
+}
+
 void DesignMapWindow::printOn(QPrinter& printer) {
     AddHistory(ws_.messenger(), "Printing Design Map");
-    const auto paint = [this](QPainter& painter, const QRectF& target) { painter_.paint(painter, target); };
-    while (!PrintPicture(printer, DesignMapPainter::logicalSize(), paint)) {
+    while (!drawPage(printer)) {
         if (HandleError(ws_.messenger(), ErrorPrinter, ErrorDescription(ErrorPrinter)) != ErrorAction::Retry)
             return;
     }

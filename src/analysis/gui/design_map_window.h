@@ -70,6 +70,9 @@ private:
     void updateProgress();
     void showHover(int xIndex, int yIndex);
     void printMap();
+    void previewMap();
+    // The map on one page of `printer`, with the project, file and date below.
+    bool drawPage(QPrinter& printer);
     void savePicture();
     void exportMap();
     void copyMap();

@@ -22,4 +22,13 @@ bool OpenWithDesktop(const QString& path) {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
+bool OpenInTextViewer(const QString& viewer, const QString& path) {
+    const QString program = viewer.trimmed();
+    const bool desktopDefault =
+        program.isEmpty() || (program.compare(QLatin1String("Notepad.exe"), Qt::CaseInsensitive) == 0 &&
+                              QStandardPaths::findExecutable(program).isEmpty());
+    if (desktopDefault) return OpenWithDesktop(path);
+    return QProcess::startDetached(program, {path});
+}
+
 }  // namespace vesk

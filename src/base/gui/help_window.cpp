@@ -19,7 +19,9 @@
 #include <QVBoxLayout>
 
 #include "base/gui/help_pages.h"
+#include "base/gui/owned_window.h"
 #include "base/gui/toolbar_icons.h"
+#include "base/gui/window_keys.h"
 
 namespace vesk {
 namespace {
@@ -45,6 +47,7 @@ QStringList AllFiles(const HelpPages& pages) {
 HelpWindow::HelpWindow(const QString& folder, QWidget* parent)
     : QWidget(parent, Qt::Window), pages_(std::make_unique<HelpPages>(folder)) {
     setWindowTitle(tr("Vesk Help"));
+    WindowKeys::closeOnEscape(this);
     setWindowIcon(applicationIcon());
 
     back_ = new QToolButton;
@@ -126,6 +129,27 @@ HelpWindow::HelpWindow(const QString& folder, QWidget* parent)
 
 HelpWindow::~HelpWindow() = default;
 
+void HelpWindow::setOwner(QWidget* owner) {
+    owner = owner != nullptr ? owner->window() : nullptr;
+    if (owner == this || owner == parentWidget()) return;
+    if (QWidget* previous = parentWidget()) previous->removeEventFilter(this);
+    // A new parent hides the window and forgets its place.
+    const bool shown = isVisible();
+    const QRect place = geometry();
+    setParent(owner, owner != nullptr ? OwnedWindowFlags() : Qt::WindowFlags(Qt::Window));
+    if (owner != nullptr) owner->installEventFilter(this);
+    if (shown) {
+        setGeometry(place);
+        show();
+    }
+}
+
+bool HelpWindow::eventFilter(QObject* watched, QEvent* event) {
+    // The owner closing must not take the manual with it.
+    if (watched == parentWidget() && event->type() == QEvent::Hide) setOwner(parentWidget()->parentWidget());
+    return QWidget::eventFilter(watched, event);
+}
+
 bool HelpWindow::showTopic(const QString& topic) {
     const QString fileName = topic.section('#', 0, 0);
     const QString anchor = topic.section('#', 1);
@@ -192,7 +216,7 @@ QString defaultHelpFolder() {
     return QFileInfo::exists(built) || !QFileInfo::exists(installed) ? built : QDir::cleanPath(installed);
 }
 
-void showHelpTopic(const QString& topic) {
+void showHelpTopic(const QString& topic, QWidget* caller) {
     static QPointer<HelpWindow> window;
     if (!window) {
         const QString folder = defaultHelpFolder();
@@ -202,11 +226,13 @@ void showHelpTopic(const QString& topic) {
             return;
         }
         window = new HelpWindow(folder);
+        window->setObjectName(QStringLiteral("helpWindow"));
         // The manual must not keep the program running once the main window closes.
         window->setAttribute(Qt::WA_QuitOnClose, false);
         QObject::connect(qApp, &QCoreApplication::aboutToQuit, window, &QObject::deleteLater);
     }
     window->showTopic(topic);
+    window->setOwner(caller);
     window->show();
     window->raise();
     window->activateWindow();

@@ -32,6 +32,15 @@ public:
     // Runs the search as if typed into the search box; returns the hits.
     QStringList search(const QString& words);
 
+    // Makes the window asking for help (its top-level window) the owner, so
+    // that the manual stands above it and takes input while a modal dialog
+    // blocks every other window; when the owner hides, the manual passes to
+    // the owner's own owner.
+    void setOwner(QWidget* owner);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void runSearch();
     void openHit(QListWidgetItem* item);
@@ -50,7 +59,8 @@ private:
 QString defaultHelpFolder();
 
 // Opens the program's one help window on a topic (a file name of the manual,
-// empty for the contents), creating it at the first call.
-void showHelpTopic(const QString& topic);
+// empty for the contents), creating it at the first call, and brings it to
+// the front above `caller`'s window (not modal: the caller stays usable).
+void showHelpTopic(const QString& topic, QWidget* caller = nullptr);
 
 }  // namespace vesk

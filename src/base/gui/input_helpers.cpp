@@ -26,6 +26,9 @@ public:
         if (!box || typed.size() != 1 || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
             return false;
         const int code = typed.at(0).unicode();
+        // Enter and Escape carry a control character: they belong to the
+        // dialog (its default and its cancel button), not to the number.
+        if (code < ' ') return false;
         const std::string text = box->text().toStdString();
         std::size_t start = static_cast<std::size_t>(box->cursorPosition());
         std::size_t length = 0;

@@ -1,21 +1,25 @@
 #include "base/gui/picture_output.h"
 
 #include <QBuffer>
+#include <QDateTime>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QStringList>
 #include <QSvgGenerator>
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <string_view>
 
-#include "base/whole_file.h"
-
 #include "base/gui/save_file_dialog.h"
+#include "base/whole_file.h"
 
 namespace vesk {
 namespace {
@@ -114,15 +118,64 @@ QString AskPictureFileName(QWidget* parent, const Messenger& msg, const QString&
                             {"Bitmap (*.bmp)", "bmp"}});
 }
 
-bool PrintPicture(QPrinter& printer, QSize logicalSize, const PicturePainter& paint) {
+namespace {
+
+// The footer's line: 9 points, as the report pages print.
+constexpr int FooterPoints = 9;
+
+int FooterHeight(QPrinter& printer) {
+    QFont font;
+    font.setPointSize(FooterPoints);
+    return QFontMetrics(font, &printer).height() * 2;
+}
+
+}  // namespace
+
+bool PrintPicture(QPrinter& printer, QSize logicalSize, const PicturePainter& paint, const QString& footer) {
     QPainter painter;
     if (!painter.begin(&printer)) return false;
     painter.setRenderHint(QPainter::Antialiasing);
     // The painter's origin is the printable area's top-left corner.
     const QRect area = printer.pageLayout().paintRectPixels(printer.resolution());
-    FitInto(painter, QRectF(0, 0, area.width(), area.height()), logicalSize);
+    const int footerHeight = footer.isEmpty() ? 0 : FooterHeight(printer);
+    if (!footer.isEmpty()) {
+        QFont font;
+        font.setPointSize(FooterPoints);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(QRect(0, area.height() - footerHeight, area.width(), footerHeight),
+                         Qt::AlignLeft | Qt::AlignBottom, footer);
+    }
+    painter.save();
+    FitInto(painter, QRectF(0, 0, area.width(), area.height() - footerHeight), logicalSize);
     paint(painter, QRectF(QPointF(0, 0), logicalSize));
+    painter.restore();
     return painter.end();
+}
+
+QSize PageShapedSize(QPrinter& printer, int width) {
+    const QRect area = printer.pageLayout().paintRectPixels(printer.resolution());
+    const int height = area.height() - FooterHeight(printer);
+    if (area.width() <= 0 || height <= 0) return {width, width * 2 / 3};
+    return {width, static_cast<int>(std::lround(double(width) * height / area.width()))};
+}
+
+void PreviewPicturePage(QWidget* parent, const std::function<void(QPrinter&)>& drawPage) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageOrientation(QPageLayout::Landscape);
+    QPrintPreviewDialog preview(&printer, parent);
+    preview.setWindowTitle(QStringLiteral("Print Preview"));
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                     [&drawPage](QPrinter* page) { drawPage(*page); });
+    preview.exec();
+}
+
+QString PrintFooter(const std::string& projectTitle, const std::string& projectFile) {
+    QStringList parts;
+    if (!projectTitle.empty()) parts << QString::fromStdString(projectTitle);
+    if (!projectFile.empty()) parts << QString::fromStdString(projectFile);
+    parts << QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    return parts.join(QStringLiteral("  -  "));
 }
 
 }  // namespace vesk

@@ -3,6 +3,7 @@
 #include <QSize>
 #include <QString>
 #include <functional>
+#include <string>
 
 class QPainter;
 class QPrinter;
@@ -31,7 +32,23 @@ QString AskPictureFileName(QWidget* parent, const Messenger& msg, const QString&
                            const QString& baseName);
 
 // Prints the picture on one page, scaled to the page's printable area with its
-// proportions kept, at the printer's resolution.
-bool PrintPicture(QPrinter& printer, QSize logicalSize, const PicturePainter& paint);
+// proportions kept, at the printer's resolution. A `footer` line (what was
+// printed: project, file, date) goes below the picture, in the page's area.
+bool PrintPicture(QPrinter& printer, QSize logicalSize, const PicturePainter& paint,
+                  const QString& footer = QString());
+
+// The size, `width` logical units wide, of a picture that fills the
+// printable area of `printer`'s page (less a footer line): a picture drawn
+// afresh for each size (a chart) is laid out to the page's proportions.
+QSize PageShapedSize(QPrinter& printer, int width);
+
+// "Print Preview" of a one-page picture on a landscape page: `drawPage`
+// draws it on the printer it is given, as printing does; the preview's own
+// Print prints it.
+void PreviewPicturePage(QWidget* parent, const std::function<void(QPrinter&)>& drawPage);
+
+// The footer of a printed picture: "Project title  -  /data/file.VSK  -
+// 2026-12-13 09:41" (no title or file for a project without them).
+QString PrintFooter(const std::string& projectTitle, const std::string& projectFile);
 
 }  // namespace vesk

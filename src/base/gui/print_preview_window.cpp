@@ -3,29 +3,46 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialogButtonBox>
-#include <QFontDatabase>
-#include <QPlainTextEdit>
+#include <QLabel>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "base/error_handler.h"
 #include "base/gui/input_helpers.h"
 #include "base/gui/report_printer.h"
+#include "base/gui/window_keys.h"
 #include "base/help_hint.h"
 
 namespace vesk {
-
 PrintPreviewWindow::PrintPreviewWindow(const std::string& report, ReportPrinter& printer,
                                        const Messenger& msg, const QString& suggestedPdfPath, QWidget* parent)
-    : QDialog(parent), printer_(printer), msg_(msg), suggestedPdfPath_(suggestedPdfPath) {
+    : QDialog(parent),
+      printer_(printer),
+      msg_(msg),
+      suggestedPdfPath_(suggestedPdfPath),
+      report_(ReportLines(QString::fromStdString(report))) {
     setWindowTitle("Print Preview");
+    WindowKeys::setHelpTopic(this, QStringLiteral("GettingStarted.htm#5-save-print-explore"));
     setModal(true);
     auto* layout = new QVBoxLayout(this);
-    view_ = new QPlainTextEdit(this);
-    view_->setReadOnly(true);
-    view_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    view_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    view_->setPlainText(QString::fromStdString(report).remove('\r'));
+    // The pages as they will print: the same print routine draws them, with
+    // the page header, on the program printer's paper.
+    previewPrinter_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    previewPrinter_->setPageLayout(printer_.printer().pageLayout());
+    view_ = new QPrintPreviewWidget(previewPrinter_.get(), this);
+    view_->setObjectName(QStringLiteral("pages"));
+    view_->setViewMode(QPrintPreviewWidget::AllPagesView);
+    connect(view_, &QPrintPreviewWidget::paintRequested, this,
+            [this](QPrinter* pages) { ReportPrinter::PrintOn(*pages, report_, msg_, ErrorPrinter); });
     layout->addWidget(view_, 1);
+    pageCount_ = new QLabel(this);
+    pageCount_->setObjectName(QStringLiteral("pageCount"));
+    layout->addWidget(pageCount_);
+    connect(view_, &QPrintPreviewWidget::previewChanged, this, [this] {
+        pageCount_->setText(view_->pageCount() == 1 ? tr("1 page") : tr("%1 pages").arg(view_->pageCount()));
+    });
 
     auto* buttons = new QDialogButtonBox(this);
     auto* copy = buttons->addButton("&Copy to Clipboard", QDialogButtonBox::ActionRole);
@@ -41,42 +58,31 @@ PrintPreviewWindow::PrintPreviewWindow(const std::string& report, ReportPrinter&
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(help, &QPushButton::clicked, this, &PrintPreviewWindow::showHelpHint);
 
-    // Wide enough for a report line of 80 characters.
-    const int textWidth = view_->fontMetrics().horizontalAdvance(QString(84, 'M'));
-    ResizeWithinScreen(this, textWidth + 60, 600);
+    view_->updatePreview();
+    // Pages side by side at a readable size.
+    ResizeWithinScreen(this, 1000, 860);
     AddHistory(msg_, "Preview displayed");
 }
 
-std::string PrintPreviewWindow::reportText() const {
-    std::string text = view_->toPlainText().toStdString();
-    if (text.empty()) return text;
-    std::string withCrLf;
-    withCrLf.reserve(text.size() + text.size() / 40);
-    for (char c : text) {
-        if (c == '\n')
-            withCrLf += CrLf;
-        else
-            withCrLf += c;
-    }
-    // A last line without its line break would not be printed.
-    if (text.back() != '\n') withCrLf += CrLf;
-    return withCrLf;
+PrintPreviewWindow::~PrintPreviewWindow() = default;
+
+int PrintPreviewWindow::pageCount() const {
+    return view_->pageCount();
 }
 
 void PrintPreviewWindow::copyToClipboard() {
     QClipboard* clipboard = QApplication::clipboard();
     clipboard->clear();
-    clipboard->setText(view_->toPlainText());
+    clipboard->setText(QString::fromStdString(report_).remove('\r'));
     AddHistory(msg_, "Output copied to clipboard");
 }
 
 void PrintPreviewWindow::printReport() {
-    if (printer_.print(reportText(), this, true) != PrintOutcome::Printed)
-        AddHistory(msg_, "Printing aborted");
+    if (printer_.print(report_, this, true) != PrintOutcome::Printed) AddHistory(msg_, "Printing aborted");
 }
 
 void PrintPreviewWindow::exportPdf() {
-    printer_.exportPdfWithDialog(reportText(), this, suggestedPdfPath_);
+    printer_.exportPdfWithDialog(report_, this, suggestedPdfPath_);
 }
 
 void PrintPreviewWindow::showHelpHint() {

@@ -1,17 +1,20 @@
 #pragma once
 #include <QDialog>
+#include <memory>
 #include <string>
 
 #include "base/messages.h"
 
-class QPlainTextEdit;
+class QLabel;
+class QPrintPreviewWidget;
+class QPrinter;
 
 namespace vesk {
 
 class ReportPrinter;
 
-// "Print Preview": the report text as it will print, with Copy to Clipboard,
-// Print, Export PDF..., OK and Help. Modal.
+// "Print Preview": the report's pages as they will print, with Copy to
+// Clipboard, Print, Export PDF..., OK and Help. Modal.
 class PrintPreviewWindow : public QDialog {
     Q_OBJECT
 public:
@@ -19,10 +22,12 @@ public:
     // ".pdf" in the data folder, say).
     PrintPreviewWindow(const std::string& report, ReportPrinter& printer, const Messenger& msg,
                        const QString& suggestedPdfPath, QWidget* parent = nullptr);
+    ~PrintPreviewWindow() override;
 
-    // The box's text with its lines closed by CR LF, as the print routine
-    // takes it.
-    std::string reportText() const;
+    // The report with its lines closed by CR LF, as the print routine takes it.
+    const std::string& reportText() const { return report_; }
+    // The pages the preview shows.
+    int pageCount() const;
 
 public slots:
     void copyToClipboard();
@@ -34,7 +39,10 @@ private:
     ReportPrinter& printer_;
     Messenger msg_;
     QString suggestedPdfPath_;
-    QPlainTextEdit* view_ = nullptr;
+    std::string report_;
+    std::unique_ptr<QPrinter> previewPrinter_;
+    QPrintPreviewWidget* view_ = nullptr;
+    QLabel* pageCount_ = nullptr;
 };
 
 }  // namespace vesk

@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "base/gui/help_window.h"
+#include "base/gui/print_preview_window.h"
 #include "base/gui/report_printer.h"
 #include "base/gui/save_file_dialog.h"
 
@@ -54,10 +55,11 @@ ReportPagesPanel::ReportPagesPanel(const Messenger& msg, std::function<QString(i
     sideLayout->addStretch();
     QPushButton* printPage = button("&Print Page", side_);
     QPushButton* printAll = button("Print &All", side_);
+    QPushButton* preview = button("Previe&w Pages...", side_);
     QPushButton* pdf = button("E&xport PDF...", side_);
     QPushButton* copyPage = button("&Copy Page", side_);
     QPushButton* copyAll = button("Cop&y All", side_);
-    for (QPushButton* b : {printPage, printAll, pdf, copyPage, copyAll}) sideLayout->addWidget(b);
+    for (QPushButton* b : {printPage, printAll, preview, pdf, copyPage, copyAll}) sideLayout->addWidget(b);
 
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -75,9 +77,14 @@ ReportPagesPanel::ReportPagesPanel(const Messenger& msg, std::function<QString(i
             AskSaveFileName(this, msg_, "Export PDF", suggestedPdfPath_, {{"PDF Files (*.pdf)", "pdf"}});
         if (!path.isEmpty()) exportPdfTo(path);
     });
+    connect(preview, &QPushButton::clicked, this, [this] {
+        // Every page, laid out as Print All prints them.
+        ReportPrinter printer(msg_);
+        PrintPreviewWindow(allPagesText().toStdString(), printer, msg_, suggestedPdfPath_, this).exec();
+    });
     connect(copyPage, &QPushButton::clicked, this, &ReportPagesPanel::copyPage);
     connect(copyAll, &QPushButton::clicked, this, &ReportPagesPanel::copyAll);
-    connect(help, &QPushButton::clicked, this, [] { showHelpTopic("Results.htm"); });
+    connect(help, &QPushButton::clicked, this, [this] { showHelpTopic("Results.htm", this); });
     connect(ok, &QPushButton::clicked, this, [this] { window()->close(); });
     fitSideColumn();
 }
@@ -85,7 +92,7 @@ ReportPagesPanel::ReportPagesPanel(const Messenger& msg, std::function<QString(i
 void ReportPagesPanel::showPage(int page) {
     page_ = std::clamp(page, 0, lastPage_);
     text_->setPlainText(pageText().remove('\r'));
-    pageLabel_->setText(QString("Page %1").arg(page_));
+    pageLabel_->setText(QString("Page %1 of %2").arg(page_).arg(lastPage_));
     previous_->setEnabled(page_ > 0);
     next_->setEnabled(page_ < lastPage_);
 }

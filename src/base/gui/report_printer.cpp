@@ -99,17 +99,12 @@ PrintOutcome ReportPrinter::exportPdfWithDialog(const std::string& text, QWidget
     return exportPdf(text, path);
 }
 
-namespace {
-
-// The print routine prints the pieces that end in CR LF.
 std::string ReportLines(const QString& text) {
     QString lines = text;
     lines.remove('\r');
     if (!lines.isEmpty() && !lines.endsWith('\n')) lines += '\n';
     return lines.replace('\n', QStringLiteral("\r\n")).toStdString();
 }
-
-}  // namespace
 
 bool PrintReportText(const Messenger& msg, QWidget* parent, const QString& text) {
     return ReportPrinter(msg).print(ReportLines(text), parent, true) == PrintOutcome::Printed;

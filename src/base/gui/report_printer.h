@@ -56,6 +56,10 @@ private:
     std::unique_ptr<QPrinter> printer_;
 };
 
+// Report text (lines closed by LF or CR LF) with every line closed by CR LF,
+// the last one too: the print routine prints only the pieces that end so.
+std::string ReportLines(const QString& text);
+
 // Report text of a results window (lines closed by LF or CR LF) through the
 // print routine: on the printer chosen in the printer dialog, or into a PDF
 // file. True when printed or written.

@@ -8,6 +8,13 @@
 
 namespace vesk {
 
+bool MayReplaceFile(const Messenger& msg, const QString& path, const QString& caption) {
+    return !QFileInfo::exists(path) ||
+           ShowMessage(msg, path.toStdString() + " already exists.\nDo you want to replace it?",
+                       MessageButtons::YesNo, MessageIcon::Warning, caption.toStdString(),
+                       MessageAnswer::No) == MessageAnswer::Yes;
+}
+
 QString AskSaveFileName(QWidget* parent, const Messenger& msg, const QString& caption,
                         const QString& startPath, const QList<SaveFileType>& types, int* chosen) {
     QStringList filters;
@@ -22,11 +29,7 @@ QString AskSaveFileName(QWidget* parent, const Messenger& msg, const QString& ca
                                                typed.toStdString(), types[index].Extension.toStdString()));
     // The dialog asked about the name as typed; the completed name is a
     // different file.
-    if (path != typed && QFileInfo::exists(path) &&
-        ShowMessage(msg, path.toStdString() + " already exists.\nDo you want to replace it?",
-                    MessageButtons::YesNo, MessageIcon::Warning, caption.toStdString(),
-                    MessageAnswer::No) != MessageAnswer::Yes)
-        return {};
+    if (path != typed && !MayReplaceFile(msg, path, caption)) return {};
     if (chosen != nullptr) *chosen = index;
     return path;
 }

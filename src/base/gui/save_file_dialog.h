@@ -23,4 +23,8 @@ struct SaveFileType {
 QString AskSaveFileName(QWidget* parent, const Messenger& msg, const QString& caption,
                         const QString& startPath, const QList<SaveFileType>& types, int* chosen = nullptr);
 
+// True when `path` does not exist or the user agreed to replace it (the
+// question titled `caption`, No as default).
+bool MayReplaceFile(const Messenger& msg, const QString& path, const QString& caption);
+
 }  // namespace vesk

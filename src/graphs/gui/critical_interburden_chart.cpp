@@ -16,7 +16,10 @@
 
 #include "analysis/workspace.h"
 #include "base/dialog_input.h"
+#include "base/gui/owned_window.h"
 #include "base/gui/picture_output.h"
+#include "base/gui/save_file_dialog.h"
+#include "base/gui/window_keys.h"
 #include "base/messages.h"
 
 namespace vesk {
@@ -63,8 +66,10 @@ private:
 }  // namespace
 
 CriticalInterburdenChart::CriticalInterburdenChart(Workspace& ws, QWidget* parent)
-    : QMainWindow(parent), ws_(ws), painter_(MakePainter(ws)) {
+    : QMainWindow(parent, OwnedWindowFlags()), ws_(ws), painter_(MakePainter(ws)) {
     setWindowTitle(QStringLiteral("Vesk"));
+    WindowKeys::setHelpTopic(this, QStringLiteral("Results.htm#critical-interburden"));
+    WindowKeys::closeOnEscape(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setCentralWidget(new ChartPictureBox(painter_, this));
     buildMenus();
@@ -90,6 +95,8 @@ void CriticalInterburdenChart::buildMenus() {
 QString CriticalInterburdenChart::savePlot() {
     const QString folder = QFileInfo(QString::fromStdString(ws_.Paths.IniFileName)).absolutePath();
     const QString path = QDir::cleanPath(folder + QStringLiteral("/plot.bmp"));
+    // The name is fixed: the picture of an earlier project may stand there.
+    if (!MayReplaceFile(ws_.messenger(), path, QStringLiteral("Save"))) return {};
     QString error;
     if (!saveAs(path, error)) {
         ShowMessage(ws_.messenger(), "Error occurred: " + error.toStdString(), MessageButtons::Ok,

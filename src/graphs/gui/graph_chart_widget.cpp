@@ -1,7 +1,10 @@
 #include "graphs/gui/graph_chart_widget.h"
 
+#include <QGraphicsLineItem>
 #include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
 #include <QMouseEvent>
+#include <QPen>
 #include <QResizeEvent>
 #include <QtCharts/QChart>
 #include <QtCharts/QLegend>
@@ -95,6 +98,52 @@ GraphChartWidget::GraphChartWidget(QWidget* parent) : QChartView(parent) {
     QChart* old = this->chart();
     setChart(chart);
     delete old;
+    // The project's marks follow the plot area and the axes.
+    for (QValueAxis* axis : {xAxis_, yAxis_})
+        connect(axis, &QValueAxis::rangeChanged, this, &GraphChartWidget::placeProjectMarks);
+    connect(chart, &QChart::plotAreaChanged, this, &GraphChartWidget::placeProjectMarks);
+}
+
+void GraphChartWidget::markProject(std::optional<double> x, std::optional<double> y) {
+    projectX_ = x;
+    projectY_ = y;
+    for (ProjectMark& mark : projectMarks_) {
+        if (mark.Line != nullptr) continue;
+        mark.Line = new QGraphicsLineItem(chart());
+        mark.Line->setPen(QPen(QColor(60, 60, 60), 1.5, Qt::DashLine));
+        mark.Line->setZValue(20);
+        mark.Label = new QGraphicsSimpleTextItem(QStringLiteral("Project"), chart());
+        mark.Label->setZValue(20);
+    }
+    if (!curves_.empty()) fitAxes();
+    placeProjectMarks();
+}
+
+std::optional<QLineF> GraphChartWidget::projectMark(bool xValue) const {
+    const ProjectMark& mark = projectMarks_[xValue ? 0 : 1];
+    if (mark.Line == nullptr || !mark.Line->isVisible()) return std::nullopt;
+    return mark.Line->line();
+}
+
+void GraphChartWidget::placeProjectMarks() {
+    const std::optional<double> values[2] = {projectX_, projectY_};
+    for (size_t i = 0; i < projectMarks_.size(); ++i) {
+        ProjectMark& mark = projectMarks_[i];
+        if (mark.Line == nullptr) continue;
+        const bool shown = values[i].has_value() && !curves_.empty();
+        mark.Line->setVisible(shown);
+        mark.Label->setVisible(shown);
+        if (!shown) continue;
+        const double v = *values[i];
+        // Across the whole plot: upright at an x value, level at a y value.
+        const QPointF from =
+            chart()->mapToPosition(i == 0 ? QPointF(v, yAxis_->min()) : QPointF(xAxis_->min(), v));
+        const QPointF to =
+            chart()->mapToPosition(i == 0 ? QPointF(v, yAxis_->max()) : QPointF(xAxis_->max(), v));
+        mark.Line->setLine(QLineF(from, to));
+        const QRectF text = mark.Label->boundingRect();
+        mark.Label->setPos(i == 0 ? to + QPointF(4, 2) : to - QPointF(text.width() + 4, text.height() + 1));
+    }
 }
 
 void GraphChartWidget::graphInit(const Settings& settings, int kind) {
@@ -172,6 +221,15 @@ void GraphChartWidget::fitAxes() {
             yMax = std::max<double>(yMax, y);
         }
     }
+    // The project's own values stay inside, so that its marks show.
+    if (!first && projectX_) {
+        xMin = std::min(xMin, *projectX_);
+        xMax = std::max(xMax, *projectX_);
+    }
+    if (!first && projectY_) {
+        yMin = std::min(yMin, *projectY_);
+        yMax = std::max(yMax, *projectY_);
+    }
     FitAxis(xAxis_, xMin, xMax);
     FitAxis(yAxis_, yMin, yMax);
 }
@@ -242,6 +300,15 @@ QPointF GraphChartWidget::viewPositionOf(double x, double y) const {
 
 void GraphChartWidget::paintChart(QPainter& painter, const QRectF& target) {
     scene()->render(&painter, target, chart()->sceneBoundingRect(), Qt::KeepAspectRatio);
+}
+
+void GraphChartWidget::paintChartLaidOut(QPainter& painter, const QRectF& target) {
+    const QSizeF shown = chart()->size();
+    chart()->resize(target.size());
+    fitLegend(int(target.width()));
+    paintChart(painter, target);
+    chart()->resize(shown);
+    fitLegend(width());
 }
 
 void GraphChartWidget::fitLegend(int chartWidth) {

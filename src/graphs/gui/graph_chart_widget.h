@@ -1,11 +1,15 @@
 #pragma once
 #include <QtCharts/QChartView>
+#include <array>
+#include <optional>
 #include <vector>
 
 #include "graphs/chart_state.h"
 #include "graphs/nearest_point.h"
 #include "graphs/plotted_series.h"
 
+class QGraphicsLineItem;
+class QGraphicsSimpleTextItem;
 class QValueAxis;
 class QXYSeries;
 
@@ -33,6 +37,13 @@ public:
     void applySettings(const Settings& settings, int kind);
     // Removes every curve.
     void clearGraph();
+    // Marks the project's own values with a dashed line across the plot,
+    // labelled "Project": upright at `x` (its depth or crosscut spacing),
+    // level at `y` (its interburden, to compare with the critical one). The
+    // axes take the values in. Not a curve: no legend, export or Point ID.
+    void markProject(std::optional<double> x, std::optional<double> y);
+    // The marks' lines in chart coordinates; empty for a value not marked.
+    std::optional<QLineF> projectMark(bool xValue) const;
 
     // The width (pixels) the chart needs to show every legend name in one row
     // without eliding it; 0 when the legend is hidden.
@@ -55,6 +66,9 @@ public:
     // the painter's device has it: the same drawing for printer, SVG, PDF and
     // bitmap.
     void paintChart(QPainter& painter, const QRectF& target);
+    // The same, laid out for `target`'s size and shape (a printed page)
+    // rather than scaled from the window's.
+    void paintChartLaidOut(QPainter& painter, const QRectF& target);
 
 signals:
     void mouseMoved(QPointF viewPosition);
@@ -68,6 +82,14 @@ private:
     void fitAxes();
     AxisTransform valueToChart() const;
 
+    void placeProjectMarks();
+
+    struct ProjectMark {
+        QGraphicsLineItem* Line = nullptr;
+        QGraphicsSimpleTextItem* Label = nullptr;
+    };
+    std::optional<double> projectX_, projectY_;
+    std::array<ProjectMark, 2> projectMarks_;
     QValueAxis* xAxis_ = nullptr;
     QValueAxis* yAxis_ = nullptr;
     std::vector<PlottedSeries> curves_;

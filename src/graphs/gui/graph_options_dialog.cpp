@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "analysis/workspace.h"
+#include "base/gui/window_keys.h"
 #include "base/messages.h"
 #include "graphs/graph_kinds.h"
 #include "graphs/graph_options.h"
@@ -51,6 +52,7 @@ GraphOptionsDialog::GraphOptionsDialog(Workspace& ws, int kind, QWidget* parent)
     : QDialog(parent), ws_(ws), edited_(ws.Options), kind_(std::clamp(kind, 0, GraphKindCount - 1)) {
     setObjectName("frmGraphOpt");
     setWindowTitle("Graph Parameters and Options");
+    WindowKeys::setHelpTopic(this, QStringLiteral("Graphs.htm"));
     setModal(true);
     buildControls();
 

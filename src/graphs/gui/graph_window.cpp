@@ -18,10 +18,13 @@
 #include "base/gui/dialog_image.h"
 #include "base/gui/export_file_dialog.h"
 #include "base/gui/input_helpers.h"
+#include "base/gui/owned_window.h"
 #include "base/gui/picture_output.h"
+#include "base/gui/window_keys.h"
 #include "base/messages.h"
 #include "base/text_format.h"
 #include "graphs/graph_export.h"
+#include "graphs/graph_project_marks.h"
 #include "graphs/graph_settings.h"
 #include "graphs/graph_window_layout.h"
 #include "graphs/gui/graph_chart_widget.h"
@@ -40,10 +43,12 @@ int Pixels(int twips) {
 }  // namespace
 
 GraphWindow::GraphWindow(Workspace& ws, QWidget* owner)
-    : QMainWindow(owner, Qt::Window), ws_(ws), owner_(owner) {
+    : QMainWindow(owner, OwnedWindowFlags()), ws_(ws), owner_(owner) {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName("frmGraph");
     setWindowTitle("Graph");
+    WindowKeys::setHelpTopic(this, QStringLiteral("Graphs.htm"));
+    WindowKeys::closeOnEscape(this);
     // A graph from the main window's menu keeps the main window disabled while
     // it is open; the results windows stay usable beside their graphs.
     if (owner && ws.Graph.GraphOwner == "frmMain") setWindowModality(Qt::WindowModal);
@@ -70,14 +75,15 @@ GraphWindow::GraphWindow(Workspace& ws, QWidget* owner)
 void GraphWindow::buildMenus() {
     QMenu* file = menuBar()->addMenu("&File");
     file->addAction("&Print", this, &GraphWindow::printGraph);
-    file->addAction("Export", this, &GraphWindow::exportCurves);
-    file->addAction("Save &Picture...", this, &GraphWindow::savePicture);
+    file->addAction("Print Pre&view...", this, &GraphWindow::previewGraph);
+    file->addAction("&Export", this, &GraphWindow::exportCurves);
+    file->addAction("&Save Picture...", this, &GraphWindow::savePicture);
     file->addSeparator();
     file->addAction("E&xit", this, &QWidget::close);
     QMenu* edit = menuBar()->addMenu("&Edit");
-    edit->addAction("Copy ", QKeySequence("Ctrl+C"), this, &GraphWindow::copyChart);
+    edit->addAction("&Copy ", QKeySequence("Ctrl+C"), this, &GraphWindow::copyChart);
     QMenu* options = menuBar()->addMenu("&Options");
-    pointIdAction_ = options->addAction("Point ID");
+    pointIdAction_ = options->addAction("&Point ID");
     pointIdAction_->setCheckable(true);
     pointIdAction_->setChecked(true);
     connect(pointIdAction_, &QAction::toggled, this, [this](bool on) {
@@ -137,6 +143,9 @@ void GraphWindow::drawCurve(int kind) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     kind_ = kind;
     ws_.Graph.GraphKind = static_cast<int16_t>(kind);
+    // The manual asks the user to compare the project with the curves.
+    const GraphProjectMarks marks = ProjectMarksOf(ws_, kind);
+    chart_->markProject(marks.X, marks.Y);
     chart_->drawCurve(PlotSeries(ws_.graphView()), ws_.Options);
     QApplication::restoreOverrideCursor();
 }
@@ -180,6 +189,8 @@ void GraphWindow::openOptions() {
 
 void GraphWindow::printGraph() {
     QPrinter printer(QPrinter::HighResolution);
+    // A graph is wider than high: across the page, which it fills.
+    printer.setPageOrientation(QPageLayout::Landscape);
     QPrintDialog dialog(&printer, this);
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize |
                       QAbstractPrintDialog::PrintCollateCopies);
@@ -187,15 +198,26 @@ void GraphWindow::printGraph() {
     printOn(printer);
 }
 
+bool GraphWindow::drawPage(QPrinter& printer) {
+    const auto paint = [this](QPainter& painter, const QRectF& target) {
+        chart_->paintChartLaidOut(painter, target);
+    };
+    // Laid out anew to the page's shape, with what was printed when below.
+    const QSize page = PageShapedSize(printer, std::max(chart_->width(), 900));
+    return PrintPicture(printer, page, paint,
+                        PrintFooter(ws_.Header.ProjectTitle, ws_.Header.ProjectFileName));
+}
+
 void GraphWindow::printOn(QPrinter& printer) {
     AddHistory(ws_.messenger(), "Printing Graph");
-    const auto paint = [this](QPainter& painter, const QRectF& target) {
-        chart_->paintChart(painter, target);
-    };
-    while (!PrintPicture(printer, chart_->size(), paint)) {
+    while (!drawPage(printer)) {
         if (HandleError(ws_.messenger(), ErrorPrinter, ErrorDescription(ErrorPrinter)) != ErrorAction::Retry)
             return;
     }
+}
+
+void GraphWindow::previewGraph() {
+    PreviewPicturePage(this, [this](QPrinter& page) { drawPage(page); });
 }
 
 void GraphWindow::exportCurves() {

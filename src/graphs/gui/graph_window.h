@@ -54,6 +54,10 @@ private:
     void buildPointIdFrame();
     void layoutChart();
     void printGraph();
+    void previewGraph();
+    // The graph on one landscape page of `printer`, laid out to the page,
+    // with the project, file and date below.
+    bool drawPage(QPrinter& printer);
     void exportCurves();
     void savePicture();
     void copyChart();

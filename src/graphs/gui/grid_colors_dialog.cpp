@@ -9,6 +9,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "base/gui/window_keys.h"
 #include "base/help_hint.h"
 #include "base/messages.h"
 #include "graphs/gui/grid_qcolor.h"
@@ -34,6 +35,7 @@ GridColorsDialog::GridColorsDialog(ProjectSession& session, QWidget* parent)
     : QDialog(parent), session_(session), table_(GridColourTable::FromSettings(session.Options)) {
     AddHistory(session_.messenger(), "Loading Grid Colors");
     setWindowTitle(QStringLiteral("Color Assignments"));
+    WindowKeys::setHelpTopic(this, QStringLiteral("ModelGrid.htm"));
     chooseColour_ = [](const QColor& initial, QWidget* owner) {
         return QColorDialog::getColor(initial, owner, QStringLiteral("Color"));
     };

@@ -38,7 +38,15 @@ InterburdenChartPainter::InterburdenChartPainter(const InterburdenChartCase& dev
 }
 
 QSize InterburdenChartPainter::logicalSize() const {
-    return {PictureWidth, charts_.size() > 1 ? RetreatPictureHeight : DevelopmentPictureHeight};
+    const int charts = charts_.size() > 1 ? RetreatPictureHeight : DevelopmentPictureHeight;
+    return {PictureWidth, charts + (hasNegativeStress() ? NoteHeight : 0)};
+}
+
+bool InterburdenChartPainter::hasNegativeStress() const {
+    for (const Chart& chart : charts_)
+        for (const double bound : chart.Values.Stress)
+            if (bound < 0) return true;
+    return false;
 }
 
 std::optional<QPointF> InterburdenChartPainter::markerCentre(int index) const {
@@ -64,6 +72,18 @@ void InterburdenChartPainter::paint(QPainter& painter, const QRectF& target) con
     painter.fillRect(target, Qt::white);
     painter.translate(target.topLeft());
     for (int index = 0; index < chartCount(); ++index) paintChart(painter, index);
+    if (hasNegativeStress()) {
+        // A bound below zero reads as a fault without a word on it.
+        QFont font = ChartFont();
+        font.setBold(false);
+        font.setPixelSize(12);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        const double top = logicalSize().height() - NoteHeight;
+        painter.drawText(QRectF(BarLeft - 20, top, PictureWidth - BarLeft, NoteHeight - 4),
+                         Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                         QString::fromLatin1(NegativeStressNote));
+    }
     painter.restore();
 }
 

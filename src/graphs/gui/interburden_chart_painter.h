@@ -26,6 +26,11 @@ public:
     static constexpr double DevelopmentBarTop = 50;
     static constexpr double RetreatBarTop = 180;
     static constexpr int PictureWidth = 640;
+    // The note below the charts when an allowable stress is negative.
+    static constexpr int NoteHeight = 48;
+    static constexpr const char* NegativeStressNote =
+        "A negative allowable stress: at this interburden the statistics allow no vertical stress at all; "
+        "a major interaction is likely however low the stress (see Help, Allowable stress).";
 
     struct Chart {
         InterburdenChartCase Values;
@@ -40,6 +45,9 @@ public:
     // menu, higher when it holds the retreat chart as well.
     QSize logicalSize() const;
     int chartCount() const { return static_cast<int>(charts_.size()); }
+    // True when an allowable-stress bound of a chart is below zero: the
+    // picture then ends with a note on what that means.
+    bool hasNegativeStress() const;
 
     // Centre of the marker of chart `index` (0 development, 1 retreat);
     // empty when the chart has no marker.

@@ -10,7 +10,11 @@
 
 #include "analysis/workspace.h"
 #include "base/gui/input_helpers.h"
+#include "base/gui/owned_window.h"
+#include "base/gui/window_keys.h"
 #include "base/messages.h"
+#include "graphs/grid_colour_table.h"
+#include "graphs/gui/grid_qcolor.h"
 #include "graphs/gui/model_grid_table_model.h"
 
 namespace vesk {
@@ -35,8 +39,11 @@ QLabel* MakeGridLabel(const QString& text, const QString& colour, QWidget* paren
 
 }  // namespace
 
-ModelGridWindow::ModelGridWindow(Workspace& ws, QWidget* parent) : QWidget(parent, Qt::Window), ws_(ws) {
+ModelGridWindow::ModelGridWindow(Workspace& ws, QWidget* parent)
+    : QWidget(parent, OwnedWindowFlags()), ws_(ws) {
     setWindowTitle(QStringLiteral("Display Grid"));
+    WindowKeys::setHelpTopic(this, QStringLiteral("ModelGrid.htm"));
+    WindowKeys::closeOnEscape(this);
     setAttribute(Qt::WA_DeleteOnClose);
 
     model_ = new ModelGridTableModel(this);
@@ -66,9 +73,9 @@ ModelGridWindow::ModelGridWindow(Workspace& ws, QWidget* parent) : QWidget(paren
     edgeLabel_->setObjectName("lblCriticalEdge");
     edgeLabel_->hide();
 
-    fullOption_ = new QRadioButton(QStringLiteral("Full Grid"), this);
+    fullOption_ = new QRadioButton(QStringLiteral("&Full Grid"), this);
     fullOption_->setObjectName("optGrid_0");
-    detailOption_ = new QRadioButton(QStringLiteral("Detail Grid"), this);
+    detailOption_ = new QRadioButton(QStringLiteral("&Detail Grid"), this);
     detailOption_->setObjectName("optGrid_1");
     fullOption_->setChecked(true);
     zoom_ = new QScrollBar(Qt::Horizontal, this);
@@ -80,7 +87,10 @@ ModelGridWindow::ModelGridWindow(Workspace& ws, QWidget* parent) : QWidget(paren
     zoom_->setToolTip(QStringLiteral("Font size of the grid"));
     zoomValue_ = new QLabel(QString::number(fontSize_), this);
     zoomValue_->setObjectName("Label1");
-    close_ = new QPushButton(QStringLiteral("Close"), this);
+    zoomCaption_ = new QLabel(QStringLiteral("&Zoom (font size):"), this);
+    zoomCaption_->setBuddy(zoom_);
+    buildLegend();
+    close_ = new QPushButton(QStringLiteral("&Close"), this);
     close_->setObjectName("cmdClose");
 
     connect(fullOption_, &QRadioButton::toggled, this, [this](bool on) {
@@ -104,7 +114,7 @@ ModelGridWindow::ModelGridWindow(Workspace& ws, QWidget* parent) : QWidget(paren
     // Never wider or higher than the screen, where the controls would be out
     // of reach, and placed wholly on it rather than wherever the window
     // manager puts a window over its owner.
-    ResizeWithinScreen(this, 900, GridTop + rowsHeight + Pixels(700));
+    ResizeWithinScreen(this, 900, GridTop + rowsHeight + Pixels(700) + LegendHeight);
 }
 
 ModelGridWindow::~ModelGridWindow() = default;
@@ -220,7 +230,8 @@ void ModelGridWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     const int height = event->size().height() - GridTop;
     const int width = event->size().width() - GridLeft;
-    const int gridHeight = height >= Pixels(800) ? height - Pixels(700) : Pixels(100);
+    // The strip of controls, then the legend's line below the grid.
+    const int gridHeight = (height >= Pixels(800) ? height - Pixels(700) : Pixels(100)) - LegendHeight;
     const int gridWidth = width >= Pixels(800) ? width - Pixels(300) : Pixels(500);
     grid_->setGeometry(GridLeft, GridTop, gridWidth, gridHeight);
 
@@ -232,12 +243,44 @@ void ModelGridWindow::resizeEvent(QResizeEvent* event) {
         control->move(x, y + 4);
         x += control->width() + 16;
     }
+    zoomCaption_->adjustSize();
+    zoomCaption_->move(x, y + 4);
+    x += zoomCaption_->width() + 6;
     zoom_->setGeometry(x, y + 6, 160, zoom_->sizeHint().height());
     x += 170;
     zoomValue_->setGeometry(x, y + 4, 40, zoomValue_->sizeHint().height());
     close_->adjustSize();
     close_->move(std::max(x + 50, GridLeft + gridWidth - close_->width()), y);
+    // The legend in a line below.
+    legend_->adjustSize();
+    legend_->move(GridLeft, GridTop + gridHeight + Pixels(700) - 4);
     placeLabels();
+}
+
+// What the letters of the grid stand for, each in its colours: the model
+// writes only these codes.
+void ModelGridWindow::buildLegend() {
+    const GridColourTable table = GridColourTable::FromSettings(ws_.Options);
+    const struct {
+        char code;
+        const char* meaning;
+    } codes[] = {{'A', "active-seam pillar coal"},
+                 {'1', "opening: entry, crosscut or gob edge"},
+                 {'J', "previous-seam coal"},
+                 {'S', "previous-seam gob"}};
+    QStringList parts;
+    for (const auto& [code, meaning] : codes) {
+        bool blank = false;
+        const auto colours = CellColours(std::string_view(&code, 1), table, blank);
+        const QColor back = colours ? GridQColor(colours->Back) : QColor(Qt::white);
+        const QColor fore = colours ? GridQColor(colours->Fore) : QColor(Qt::black);
+        parts << QStringLiteral(
+                     "<span style=\"background:%1; color:%2; font-weight:bold\">&nbsp;%3&nbsp;</span> %4")
+                     .arg(back.name(), fore.name(), QChar::fromLatin1(code), QString::fromLatin1(meaning));
+    }
+    legend_ = new QLabel(parts.join(QStringLiteral("&nbsp;&nbsp;&nbsp; ")), this);
+    legend_->setObjectName(QStringLiteral("legend"));
+    legend_->setTextFormat(Qt::RichText);
 }
 
 }  // namespace vesk

@@ -24,6 +24,8 @@ class ModelGridWindow : public QWidget {
 public:
     // Marker strip colour of the critical pillar edge (0x00BBGGRR).
     static constexpr int32_t EdgeMarkerColour = 0;  // black: stands out in every colour set
+    // The line below the controls that says what the letters stand for.
+    static constexpr int LegendHeight = 26;
 
     explicit ModelGridWindow(Workspace& ws, QWidget* parent = nullptr);
     ~ModelGridWindow() override;
@@ -45,6 +47,7 @@ private:
     void markCriticalEdge();
     void applyColumnWidths();
     void placeLabels();
+    void buildLegend();
     int leftMostVisibleColumn() const;
     bool edgeColumnInViewport() const;
 
@@ -64,6 +67,8 @@ private:
     QRadioButton* detailOption_ = nullptr;
     QScrollBar* zoom_ = nullptr;
     QLabel* zoomValue_ = nullptr;
+    QLabel* zoomCaption_ = nullptr;
+    QLabel* legend_ = nullptr;
     QPushButton* close_ = nullptr;
 };
 

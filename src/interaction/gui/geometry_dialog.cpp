@@ -15,6 +15,7 @@
 #include "base/gui/dialog_image.h"
 #include "base/gui/help_window.h"
 #include "base/gui/input_helpers.h"
+#include "base/gui/window_keys.h"
 #include "base/messages.h"
 #include "base/text_format.h"
 #include "interaction/geometry_input_checks.h"
@@ -43,6 +44,7 @@ float Value(const QLineEdit* box) {
 GeometryDialog::GeometryDialog(ProjectSession& session, QWidget* parent)
     : QDialog(parent), session_(session) {
     setWindowTitle(QStringLiteral("Geometry and Previous Seam Parameters"));
+    WindowKeys::setHelpTopic(this, QStringLiteral("VeskParameters.htm"));
     buildControls();
     AddHistory(session_.messenger(), "Editing Vesk Parameters");
     loadStoredCopy();
@@ -77,7 +79,7 @@ void GeometryDialog::buildControls() {
 
     auto* miningFrame = new QGroupBox(QStringLiteral("Active seam mining"), this);
     makeOption(mining_, "optActMining",
-               {"Longwall mining", "Room and Pillar mining (development and retreat)"}, miningFrame);
+               {"&Longwall mining", "&Room and Pillar mining (development and retreat)"}, miningFrame);
     cmrr_ = makeBox("txtCMRR");
     extraSupport_ = new QCheckBox(QStringLiteral("Extra support"), miningFrame);
     extraSupport_->setObjectName(QStringLiteral("chkExtra"));
@@ -85,20 +87,22 @@ void GeometryDialog::buildControls() {
     auto* miningLayout = new QVBoxLayout(miningFrame);
     for (QAbstractButton* option : mining_) miningLayout->addWidget(option);
     auto* cmrrRow = new QHBoxLayout;
-    cmrrRow->addWidget(new QLabel(QStringLiteral("CMRR"), miningFrame));
+    auto* cmrrLabel = new QLabel(QStringLiteral("C&MRR"), miningFrame);
+    cmrrLabel->setBuddy(cmrr_);
+    cmrrRow->addWidget(cmrrLabel);
     cmrrRow->addWidget(cmrr_);
     cmrrRow->addStretch();
     miningLayout->addLayout(cmrrRow);
     miningLayout->addWidget(extraSupport_);
 
     auto* previousFrame = new QGroupBox(QStringLiteral("Remnant structure in previous seam"), this);
-    makeOption(previous_, "optPrevMining", {"Gob Solid Layout", "Remnant Pillar"}, previousFrame);
+    makeOption(previous_, "optPrevMining", {"&Gob Solid Layout", "Remnant &Pillar"}, previousFrame);
     auto* previousLayout = new QHBoxLayout(previousFrame);
     for (QAbstractButton* option : previous_) previousLayout->addWidget(option);
     previousLayout->addStretch();
 
     auto* verticalFrame = new QGroupBox(QStringLiteral("Vertical position"), this);
-    makeOption(vertical_, "optVertical", {"Active OVER previous", "Active UNDER previous"}, verticalFrame);
+    makeOption(vertical_, "optVertical", {"Active &OVER previous", "Active &UNDER previous"}, verticalFrame);
     auto* verticalLayout = new QHBoxLayout(verticalFrame);
     for (QAbstractButton* option : vertical_) verticalLayout->addWidget(option);
     verticalLayout->addStretch();
@@ -121,13 +125,13 @@ void GeometryDialog::buildControls() {
     gobWidth2_ = makeBox("txtGobWidth2");
     age_ = makeBox("txtAge");
     for (QLineEdit* box : {interburden_, seam_, gobWidth_}) InstallNumericKeyFilter(box);
-    addRow(QStringLiteral("Interburden Thickness") + lengthUnit, interburden_);
-    addRow(QStringLiteral("Seam Thickness") + lengthUnit, seam_);
-    gobWidthLabel_ = addRow(QStringLiteral("Width of Gob") + lengthUnit, gobWidth_);
-    remnantLabel_ = addRow(QStringLiteral("Width of Remnant") + lengthUnit, remnant_);
-    gobWidth1Label_ = addRow(QStringLiteral("Width of Gob 1") + lengthUnit, gobWidth1_);
-    gobWidth2Label_ = addRow(QStringLiteral("Width of Gob 2") + lengthUnit, gobWidth2_);
-    addRow(QStringLiteral("Age of the Older Workings (y)"), age_);
+    addRow(QStringLiteral("&Interburden Thickness") + lengthUnit, interburden_);
+    addRow(QStringLiteral("&Seam Thickness") + lengthUnit, seam_);
+    gobWidthLabel_ = addRow(QStringLiteral("Width of Go&b") + lengthUnit, gobWidth_);
+    remnantLabel_ = addRow(QStringLiteral("Wid&th of Remnant") + lengthUnit, remnant_);
+    gobWidth1Label_ = addRow(QStringLiteral("Width of Gob &1") + lengthUnit, gobWidth1_);
+    gobWidth2Label_ = addRow(QStringLiteral("Width of Gob &2") + lengthUnit, gobWidth2_);
+    addRow(QStringLiteral("&Age of the Older Workings (y)"), age_);
     grid->setColumnStretch(2, 1);
 
     auto* fields = new QVBoxLayout;
@@ -139,7 +143,7 @@ void GeometryDialog::buildControls() {
 
     sketch_ = new LayoutSketchWidget(this);
     sketch_->setObjectName(QStringLiteral("Picture1"));
-    auto* largeView = new QPushButton(QStringLiteral("Large View"), this);
+    auto* largeView = new QPushButton(QStringLiteral("Large &View"), this);
     // The sketch keeps about its drawing's proportions; the column's spare
     // height goes below the button.
     sketch_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
@@ -157,9 +161,9 @@ void GeometryDialog::buildControls() {
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    auto* next = new QPushButton(QStringLiteral("Next Form"), this);
-    auto* help = new QPushButton(QStringLiteral("Help"), this);
-    auto* copy = new QPushButton(QStringLiteral("Copy Dialog Image to Clipboard"), this);
+    auto* next = new QPushButton(QStringLiteral("&Next Form"), this);
+    auto* help = new QPushButton(QStringLiteral("&Help"), this);
+    auto* copy = new QPushButton(QStringLiteral("&Copy Dialog Image to Clipboard"), this);
     for (QPushButton* button : {ok, cancel, help, copy, largeView}) button->setAutoDefault(false);
     next->setDefault(true);
     auto* buttons = new QHBoxLayout;
@@ -176,7 +180,8 @@ void GeometryDialog::buildControls() {
     });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(next, &QPushButton::clicked, this, &GeometryDialog::nextForm);
-    connect(help, &QPushButton::clicked, this, [] { showHelpTopic(QStringLiteral("VeskParameters.htm")); });
+    connect(help, &QPushButton::clicked, this,
+            [this] { showHelpTopic(QStringLiteral("VeskParameters.htm"), this); });
     connect(copy, &QPushButton::clicked, this, [this] { copyDialogImageToClipboard(this); });
     connect(largeView, &QPushButton::clicked, this, &GeometryDialog::showLargeView);
 }

@@ -14,6 +14,7 @@
 
 #include "base/gui/help_window.h"
 #include "base/gui/input_helpers.h"
+#include "base/gui/window_keys.h"
 #include "base/messages.h"
 #include "base/text_format.h"
 #include "interaction/vesk_options_checks.h"
@@ -42,6 +43,7 @@ QCheckBox* VeskOptionsDialog::addCheck(QWidget* owner, const char* name, const c
 VeskOptionsDialog::VeskOptionsDialog(ProjectSession& session, QWidget* parent)
     : QDialog(parent), session_(session) {
     setWindowTitle(QStringLiteral("Vesk Options"));
+    WindowKeys::setHelpTopic(this, QStringLiteral("Settings.htm#method-options"));
     AddHistory(session_.messenger(), "Editing Vesk Options");
     Settings& s = session_.Options;
     tabs_ = new QTabWidget(this);
@@ -186,7 +188,8 @@ VeskOptionsDialog::VeskOptionsDialog(ProjectSession& session, QWidget* parent)
     auto* help = buttons->addButton(QStringLiteral("Help"), QDialogButtonBox::HelpRole);
     connect(buttons, &QDialogButtonBox::accepted, this, &VeskOptionsDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &VeskOptionsDialog::reject);
-    connect(help, &QPushButton::clicked, this, [] { showHelpTopic(QStringLiteral("Settings.htm")); });
+    connect(help, &QPushButton::clicked, this,
+            [this] { showHelpTopic(QStringLiteral("Settings.htm"), this); });
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs_, 1);
@@ -200,8 +203,12 @@ void VeskOptionsDialog::accept() {
     if (fault.field != VeskOptionsField::None) {
         ShowMessage(session_.messenger(), fault.message, MessageButtons::Ok, MessageIcon::Error,
                     TitlePrefix(TitlePrefixNumber) + "Range Error");
-        tabs_->setCurrentIndex(RangeTab);
-        QLineEdit* failing = fault.field == VeskOptionsField::PlotRangeMax ? rangeMax_ : rangeMin_;
+        QLineEdit* failing = fault.field == VeskOptionsField::CellSizeEnglish  ? cellSizeEnglish_
+                             : fault.field == VeskOptionsField::CellSizeMetric ? cellSizeMetric_
+                             : fault.field == VeskOptionsField::PlotRangeMax   ? rangeMax_
+                                                                               : rangeMin_;
+        const bool cellSize = failing == cellSizeEnglish_ || failing == cellSizeMetric_;
+        tabs_->setCurrentIndex(cellSize ? SolverTab : RangeTab);
         failing->setFocus(Qt::OtherFocusReason);
         failing->selectAll();
         return;

@@ -24,6 +24,7 @@ public:
     void reject() override;
 
     // The tab that holds the range of the parameter sweeps.
+    static constexpr int SolverTab = 1;
     static constexpr int RangeTab = 3;
 
 signals:

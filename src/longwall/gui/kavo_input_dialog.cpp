@@ -26,6 +26,7 @@
 #include "base/gui/help_window.h"
 #include "base/gui/input_helpers.h"
 #include "base/gui/report_printer.h"
+#include "base/gui/window_keys.h"
 #include "base/messages.h"
 #include "interaction/multi_seam_checks.h"
 #include "longwall/gui/kavo_layout_sketch.h"
@@ -59,6 +60,7 @@ std::string text(const QLineEdit* box) {
 KavoInputDialog::KavoInputDialog(Workspace& ws, QWidget* parent, KavoDialogOpener opener)
     : QDialog(parent), ws_(ws), opener_(opener) {
     setWindowTitle("Kavo Parameters");
+    WindowKeys::setHelpTopic(this, QStringLiteral("KavoParameters.htm"));
     timer1_.setSingleShot(true);
     timer1_.setInterval(200);
 
@@ -134,7 +136,7 @@ KavoInputDialog::KavoInputDialog(Workspace& ws, QWidget* parent, KavoDialogOpene
     connect(cmdKavo_, &QPushButton::clicked, this, &KavoInputDialog::exportToStandAloneProgram);
     connect(cancel, &QPushButton::clicked, this, &KavoInputDialog::reject);
     connect(okButton_, &QPushButton::clicked, this, &KavoInputDialog::accept);
-    connect(help, &QPushButton::clicked, this, [] { showHelpTopic("KavoParameters.htm"); });
+    connect(help, &QPushButton::clicked, this, [this] { showHelpTopic("KavoParameters.htm", this); });
     connect(tabs_, &QTabWidget::currentChanged, this,
             [this](int tab) { cmdView_->setEnabled(tab == StandardTab || tab == AdvancedTab); });
 
@@ -546,8 +548,8 @@ bool KavoInputDialog::checkFields() {
     const KavoCheckFailure failure =
         CheckKavoDialog(t, ws_.Header.UnitSystem, ws_.VeskWork, advancedGeometry_);
     if (!failure.failed()) return true;
-    ShowMessage(ws_.messenger(), failure.Message, MessageButtons::Ok, MessageIcon::Error,
-                TitlePrefix(ParametersPrefix) + "Range Error");
+    ShowMessage(ws_.messenger(), KavoRefusalText(failure, ws_.Header.UnitSystem), MessageButtons::Ok,
+                MessageIcon::Error, TitlePrefix(ParametersPrefix) + "Range Error");
     if (failure.Tab != KavoTab::None) {
         // The two tabs that open disabled are opened to let the value be put right.
         const int tab = static_cast<int>(failure.Tab);

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "analysis/workspace.h"
+#include "base/gui/window_keys.h"
 #include "base/messages.h"
 #include "project/settings_file.h"
 
@@ -38,6 +39,7 @@ QGroupBox* group(const QString& title, std::initializer_list<QWidget*> members) 
 
 KavoOptionsDialog::KavoOptionsDialog(Workspace& ws, QWidget* parent) : QDialog(parent), ws_(ws) {
     setWindowTitle("Kavo Options");
+    WindowKeys::setHelpTopic(this, QStringLiteral("Settings.htm#method-options"));
     AddHistory(ws_.messenger(), "Editing Kavo Options");
 
     check6_ = new QCheckBox("Print plot reminders in output");

@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPrintDialog>
@@ -17,7 +16,9 @@
 
 #include "analysis/workspace.h"
 #include "base/error_handler.h"
+#include "base/gui/owned_window.h"
 #include "base/gui/picture_output.h"
+#include "base/gui/window_keys.h"
 #include "base/messages.h"
 
 namespace vesk {
@@ -39,9 +40,11 @@ KavoPlotPainter PainterFor(const KavoParams& work) {
 }  // namespace
 
 KavoPlotWindow::KavoPlotWindow(Workspace& ws, QWidget* owner, KavoPlotOwner openedBy)
-    : QWidget(owner, Qt::Window), ws_(ws), owner_(owner), painter_(PainterFor(ws.KavoWork)) {
+    : QWidget(owner, OwnedWindowFlags()), ws_(ws), owner_(owner), painter_(PainterFor(ws.KavoWork)) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("View Plots");
+    WindowKeys::closeOnEscape(this);
+    WindowKeys::setHelpTopic(this, QStringLiteral("Results.htm"));
     setWindowModality(Qt::WindowModal);
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
@@ -83,8 +86,8 @@ void KavoPlotWindow::buildMenus(bool fromResults) {
 
     QMenu* settings = menuBar_->addMenu("&Settings");
     auto* group = new QActionGroup(this);
-    const char* const names[] = {"&Pillar Dimensions", "Unit Pillar Strength", "Unit Pillar Strength (R)",
-                                 "Pillar Load Bearing Cap", "Pillar Load Bearing Cap (R)"};
+    const char* const names[] = {"&Pillar Dimensions", "&Unit Pillar Strength", "Unit Pillar Strength (&R)",
+                                 "Pillar Load Bearing &Cap", "Pillar &Load Bearing Cap (R)"};
     for (int index = 0; index < 5; ++index) {
         QAction* action = settings->addAction(names[index]);
         action->setCheckable(true);
@@ -144,14 +147,6 @@ void KavoPlotWindow::changeEvent(QEvent* event) {
             resize(height - SquareAllowance, height);
         });
     }
-}
-
-void KavoPlotWindow::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 void KavoPlotWindow::closeEvent(QCloseEvent* event) {

@@ -11,17 +11,21 @@
 #include "analysis/parameter_sweep.h"
 #include "analysis/workspace.h"
 #include "base/gui/input_helpers.h"
+#include "base/gui/owned_window.h"
 #include "base/gui/report_pages_panel.h"
 #include "base/gui/report_printer.h"
+#include "base/gui/window_keys.h"
 #include "base/messages.h"
 #include "graphs/gui/graph_kind_list.h"
 
 namespace vesk {
 
 KavoResultsWindow::KavoResultsWindow(Workspace& ws, QWidget* startingForm, const QString& caption)
-    : QWidget(startingForm, Qt::Window), ws_(ws), startingForm_(startingForm) {
+    : QWidget(startingForm, OwnedWindowFlags()), ws_(ws), startingForm_(startingForm) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(caption);
+    WindowKeys::setHelpTopic(this, QStringLiteral("Results.htm"));
+    WindowKeys::closeOnEscape(this);
 
     body_ = new QWidget(this);
     pages_ = new ReportPagesPanel(

@@ -10,13 +10,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShortcut>
 #include <QStyle>
 #include <QTextCursor>
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "base/gui/help_window.h"
+#include "base/gui/window_keys.h"
 #include "base/messages.h"
 #include "project/description_text.h"
 #include "project/general_help_hint.h"
@@ -48,6 +47,7 @@ int StoredLength(const QString& boxText) {
 ProjectDescriptionDialog::ProjectDescriptionDialog(ProjectSession& session, QWidget* parent)
     : QDialog(parent), session_(session) {
     setWindowTitle(tr("Project Description"));
+    WindowKeys::setHelpTopic(this, QStringLiteral("GettingStarted.htm#2-check-the-inputs"));
     setModal(true);
 
     title_ = new QLineEdit(QString::fromStdString(session_.Header.ProjectTitle));
@@ -95,9 +95,6 @@ ProjectDescriptionDialog::ProjectDescriptionDialog(ProjectSession& session, QWid
     connect(buttons, &QDialogButtonBox::helpRequested, this,
             [this] { ShowGeneralHelpHint(session_.messenger()); });
     connect(next, &QPushButton::clicked, this, &ProjectDescriptionDialog::goToNextForm);
-    auto* f1 = new QShortcut(QKeySequence::HelpContents, this);
-    connect(f1, &QShortcut::activated, this,
-            [] { showHelpTopic(QStringLiteral("GettingStarted.htm#2-check-the-inputs")); });
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(titleLabel);

@@ -17,6 +17,7 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include "base/gui/window_keys.h"
 #include "base/messages.h"
 #include "project/data_folders.h"
 #include "project/project_session.h"
@@ -75,6 +76,7 @@ QVector<DesktopDrive> desktopDrives() {
 SelectPathDialog::SelectPathDialog(ProjectSession& session, const QString& currentPath, QWidget* parent)
     : QDialog(parent), session_(session), drives_(desktopDrives()) {
     setWindowTitle(tr("Select Path"));
+    WindowKeys::setHelpTopic(this, QStringLiteral("Settings.htm#utilities-gt-settings"));
     setModal(true);
 
     driveList_ = new QComboBox;

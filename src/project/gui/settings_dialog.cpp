@@ -14,11 +14,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShortcut>
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "base/gui/help_window.h"
+#include "base/gui/window_keys.h"
 #include "base/messages.h"
 #include "base/text_format.h"
 #include "project/general_help_hint.h"
@@ -32,8 +31,6 @@
 namespace vesk {
 
 namespace {
-
-constexpr const char* DefaultExternalEditor = "Notepad.exe";
 
 QCheckBox* MakeCheckBox(const QString& caption, int16_t value, const char* objectName) {
     auto* box = new QCheckBox(caption);
@@ -56,6 +53,7 @@ void FocusField(QLineEdit* field) {
 SettingsDialog::SettingsDialog(ProjectSession& session, QWidget* parent)
     : QDialog(parent), session_(session) {
     setWindowTitle(tr("Settings"));
+    WindowKeys::setHelpTopic(this, QStringLiteral("Settings.htm#utilities-gt-settings"));
     setModal(true);
     const Settings& options = session_.Options;
 
@@ -137,8 +135,9 @@ SettingsDialog::SettingsDialog(ProjectSession& session, QWidget* parent)
     externalEditor_ = new QLineEdit(QString::fromStdString(options.ExternalEditor));
     externalEditor_->setObjectName(QStringLiteral("externalEditor"));
     auto* setDefault = new QPushButton(tr("Set Default"));
-    connect(setDefault, &QPushButton::clicked, this,
-            [this] { externalEditor_->setText(QLatin1String(DefaultExternalEditor)); });
+    // No name: the desktop's default application for text files.
+    externalEditor_->setPlaceholderText(tr("The desktop's default text viewer"));
+    connect(setDefault, &QPushButton::clicked, this, [this] { externalEditor_->clear(); });
     auto* selectEditor = new QPushButton(tr("&Select"));
     connect(selectEditor, &QPushButton::clicked, this, &SettingsDialog::chooseExternalEditor);
     auto* viewer = new QGroupBox(tr("External text (ASCII) viewer"));
@@ -180,9 +179,6 @@ SettingsDialog::SettingsDialog(ProjectSession& session, QWidget* parent)
     connect(buttons, &QDialogButtonBox::rejected, this, &SettingsDialog::reject);
     connect(buttons, &QDialogButtonBox::helpRequested, this,
             [this] { ShowGeneralHelpHint(session_.messenger()); });
-    auto* f1 = new QShortcut(QKeySequence::HelpContents, this);
-    connect(f1, &QShortcut::activated, this,
-            [] { showHelpTopic(QStringLiteral("Settings.htm#utilities-gt-settings")); });
 
     auto* left = new QVBoxLayout;
     left->addWidget(units);

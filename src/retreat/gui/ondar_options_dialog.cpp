@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "analysis/workspace.h"
+#include "base/gui/window_keys.h"
 #include "base/messages.h"
 #include "project/settings_file.h"
 
@@ -36,6 +37,7 @@ void Pair(QRadioButton* zero, QRadioButton* one, int16_t value) {
 
 OndarOptionsDialog::OndarOptionsDialog(Workspace& ws, QWidget* parent) : QDialog(parent), ws_(ws) {
     setWindowTitle("Ondar Options");
+    WindowKeys::setHelpTopic(this, QStringLiteral("Settings.htm#method-options"));
     const Settings& o = ws_.Options;
     tabs_ = new QTabWidget(this);
 

@@ -31,6 +31,7 @@
 #include "base/gui/dialog_image.h"
 #include "base/gui/help_window.h"
 #include "base/gui/input_helpers.h"
+#include "base/gui/window_keys.h"
 #include "base/messages.h"
 #include "base/text_format.h"
 #include "interaction/multi_seam_checks.h"
@@ -94,6 +95,7 @@ OndarParametersDialog::OndarParametersDialog(Workspace& ws, QWidget* parent, Geo
       stored_(ws.OndarInput),
       unitSystem_(ws.Header.UnitSystem) {
     setWindowTitle("Ondar Parameters");
+    WindowKeys::setHelpTopic(this, QStringLiteral("OndarParameters.htm"));
 
     QSize room(1600, 1200);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) room = screen->availableGeometry().size();
@@ -217,9 +219,10 @@ OndarParametersDialog::OndarParametersDialog(Workspace& ws, QWidget* parent, Geo
     connect(ondar_, &QPushButton::clicked, this, &OndarParametersDialog::exportToOndar);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(ok_, &QPushButton::clicked, this, &OndarParametersDialog::ok);
-    connect(help, &QPushButton::clicked, this, [] { showHelpTopic("OndarParameters.htm"); });
+    connect(help, &QPushButton::clicked, this, [this] { showHelpTopic("OndarParameters.htm", this); });
 
     loadFields();
+    shown_ = dialogValues();
 
     resize(sizeHint().boundedTo(room * 0.95));
 }
@@ -735,8 +738,8 @@ bool OndarParametersDialog::checkDialog() {
     auto fault = OndarCheckDialogValues(values, Text(angle_), geometry());
     if (!fault) fault = OndarCheckModelLimits(values, unitSystem_);
     if (!fault) return true;
-    ShowMessage(ws_.messenger(), fault->Message, MessageButtons::Ok, MessageIcon::Error,
-                TitlePrefix(kTitlePrefix) + fault->TitleSuffix);
+    ShowMessage(ws_.messenger(), OndarRefusalText(*fault, unitSystem_), MessageButtons::Ok,
+                MessageIcon::Error, TitlePrefix(kTitlePrefix) + fault->TitleSuffix);
     tabs_->setCurrentIndex(static_cast<int>(fault->Tab));
     if (QLineEdit* box = faultField(*fault); box != nullptr && box->isEnabled())
         box->setFocus(Qt::OtherFocusReason);
@@ -765,7 +768,11 @@ void OndarParametersDialog::done(int result) {
         }
     } else {
         result = QDialog::Rejected;
-        if (dialogChanged() && ws_.Options.IssueWarningCancel != 0 &&
+        // Only the user's edits are worth the question: the values the
+        // dialog fills in itself as it opens (the automatic breadth and arch
+        // factor, the depth of the geometry) differ from the stored copy
+        // without anyone having typed anything.
+        if (!(dialogValues() == shown_) && ws_.Options.IssueWarningCancel != 0 &&
             ShowMessage(ws_.messenger(), "Changes in Input Data will be discarded. Proceed?",
                         MessageButtons::YesNo, MessageIcon::Question, "",
                         MessageAnswer::No) != MessageAnswer::Yes)

@@ -104,6 +104,7 @@ private:
     Workspace& ws_;
     GeometrySource geometrySource_;
     OndarParams stored_;  // the stored copy as the dialog opened
+    OndarParams shown_;   // the values as the opened dialog shows them
     int16_t unitSystem_ = 0;
     int16_t entries_ = 0;
 

@@ -6,7 +6,6 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QImage>
-#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -17,7 +16,9 @@
 #include <utility>
 
 #include "analysis/workspace.h"
+#include "base/gui/owned_window.h"
 #include "base/gui/picture_output.h"
+#include "base/gui/window_keys.h"
 #include "base/messages.h"
 #include "retreat/gui/ondar_layout_view.h"
 #include "retreat/gui/ondar_parameters_dialog.h"
@@ -51,10 +52,16 @@ OndarPlotWindow::OndarPlotWindow(Workspace& ws, OndarResultsWindow* results)
                           : FromWorkspace(ws)) {}
 
 OndarPlotWindow::OndarPlotWindow(Workspace& ws, QWidget* opener, OndarPlotOrigin origin, OndarPlotData data)
-    : QMainWindow(opener, Qt::Window), ws_(ws), opener_(opener), origin_(origin), data_(std::move(data)) {
+    : QMainWindow(opener, OwnedWindowFlags()),
+      ws_(ws),
+      opener_(opener),
+      origin_(origin),
+      data_(std::move(data)) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowModality(Qt::ApplicationModal);
     setWindowTitle("View Plots");
+    WindowKeys::closeOnEscape(this);
+    WindowKeys::setHelpTopic(this, QStringLiteral("Results.htm"));
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
@@ -95,7 +102,9 @@ void OndarPlotWindow::buildMenus() {
     for (int t = 1; t <= OndarPlotTypeCount; ++t) {
         const auto type = static_cast<OndarPlotType>(t);
         QString caption = OndarPlotName(type);
-        if (type == OndarPlotType::PillarDimensions) caption = "&" + caption;
+        // Each item its letter: the first letter of a word no other item starts with.
+        constexpr char letters[] = {' ', 'P', 'U', 'L', 'A', 'T'};
+        caption.insert(caption.indexOf(QLatin1Char(letters[t])), QLatin1Char('&'));
         QAction* action = settings->addAction(caption);
         action->setCheckable(true);
         group->addAction(action);
@@ -148,14 +157,6 @@ void OndarPlotWindow::resizeEvent(QResizeEvent* event) {
     if (wanted == size() || wanted == lastRequested_) return;
     lastRequested_ = wanted;
     resize(wanted);
-}
-
-void OndarPlotWindow::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    QMainWindow::keyPressEvent(event);
 }
 
 void OndarPlotWindow::changeEvent(QEvent* event) {

@@ -9,15 +9,17 @@
 #include "analysis/parameter_sweep.h"
 #include "analysis/workspace.h"
 #include "base/gui/input_helpers.h"
+#include "base/gui/owned_window.h"
 #include "base/gui/report_pages_panel.h"
 #include "base/gui/report_printer.h"
+#include "base/gui/window_keys.h"
 #include "base/messages.h"
 #include "graphs/gui/graph_kind_list.h"
 
 namespace vesk {
 
 OndarResultsWindow::OndarResultsWindow(Workspace& ws, QWidget* opener)
-    : QWidget(opener, Qt::Window),
+    : QWidget(opener, OwnedWindowFlags()),
       ws_(ws),
       opener_(opener),
       runWork_(ws.OndarWork),
@@ -26,6 +28,8 @@ OndarResultsWindow::OndarResultsWindow(Workspace& ws, QWidget* opener)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowModality(Qt::ApplicationModal);
     setWindowTitle("Calculation Results");
+    WindowKeys::setHelpTopic(this, QStringLiteral("Results.htm"));
+    WindowKeys::closeOnEscape(this);
 
     auto* outer = new QVBoxLayout(this);
     body_ = new QWidget(this);

@@ -1,12 +1,11 @@
 #include "stresslink/gui/solver_output_window.h"
 
-#include <QDesktopServices>
 #include <QFileInfo>
-#include <QProcess>
 #include <QPushButton>
-#include <QUrl>
 #include <QVBoxLayout>
 
+#include "base/gui/desktop_open.h"
+#include "base/gui/window_keys.h"
 #include "project/data_paths.h"
 #include "project/settings.h"
 #include "stresslink/solver_files.h"
@@ -14,12 +13,9 @@
 namespace vesk {
 namespace {
 
-// The configured viewer with the file as its one argument; when that program
-// cannot be started (the default names a viewer of another system), the
-// desktop's own viewer for the file.
+// The configured viewer, else the desktop's default one for text files.
 bool StartViewer(const QString& program, const QStringList& arguments) {
-    if (!program.trimmed().isEmpty() && QProcess::startDetached(program, arguments)) return true;
-    return !arguments.isEmpty() && QDesktopServices::openUrl(QUrl::fromLocalFile(arguments.first()));
+    return !arguments.isEmpty() && OpenInTextViewer(program, arguments.first());
 }
 
 }  // namespace
@@ -35,6 +31,7 @@ SolverOutputWindow::SolverOutputWindow(const Settings& options, const DataPaths&
       messenger_(messenger),
       launcher_(StartViewer) {
     setWindowTitle(QStringLiteral("Access Jirn2D Output File(s)"));
+    WindowKeys::setHelpTopic(this, QStringLiteral("Resources.htm#solver"));
     auto* layout = new QVBoxLayout(this);
     const struct {
         const char* name;

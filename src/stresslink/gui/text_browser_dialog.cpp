@@ -16,9 +16,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QStorageInfo>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -26,7 +24,9 @@
 
 #include "base/error_handler.h"
 #include "base/file_pattern.h"
+#include "base/gui/desktop_open.h"
 #include "base/gui/input_helpers.h"
+#include "base/gui/window_keys.h"
 #include "base/messages.h"
 #include "base/whole_file.h"
 #include "project/data_paths.h"
@@ -52,17 +52,6 @@ QStringList DesktopRoots() {
     return roots;
 }
 
-// The settings' default viewer is a program of another desktop; where it is
-// not installed, the desktop's own opener shows the text file instead.
-QString ViewerProgram(const QString& editor) {
-    if (editor.compare("Notepad.exe", Qt::CaseInsensitive) == 0 &&
-        QStandardPaths::findExecutable(editor).isEmpty() &&
-        !QStandardPaths::findExecutable("xdg-open").isEmpty()) {
-        return "xdg-open";
-    }
-    return editor;
-}
-
 QString WithoutTrailingSlash(QString folder) {
     while (folder.size() > 1 && folder.endsWith('/')) folder.chop(1);
     return folder;
@@ -84,6 +73,7 @@ TextBrowserDialog::TextBrowserDialog(Settings& options, const DataPaths& paths, 
       msg_(msg),
       writeTextBrowse_(std::move(writeTextBrowse)) {
     setWindowTitle("View Source Files");
+    WindowKeys::setHelpTopic(this, QStringLiteral("Resources.htm"));
     setModal(true);
 
     drives_ = new QComboBox(this);
@@ -263,7 +253,7 @@ bool TextBrowserDialog::startExternalViewer(const QString& path) {
         HandleError(msg_, ErrorPermissionDenied, ErrorDescription(ErrorPermissionDenied));
         return false;
     }
-    if (editor.isEmpty() || !QProcess::startDetached(ViewerProgram(editor), {copy})) {
+    if (!OpenInTextViewer(editor, copy)) {
         ShowMessage(msg_,
                     "Shell operation failed. Check status of External Viewer: " + options_.ExternalEditor,
                     MessageButtons::Ok, MessageIcon::Error);

@@ -6,6 +6,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "base/gui/window_keys.h"
 #include "base/messages.h"
 #include "project/project_session.h"
 #include "project/units.h"
@@ -16,6 +17,7 @@ namespace vesk {
 FileConversionWindow::FileConversionWindow(ProjectSession& session, QWidget* parent)
     : QDialog(parent), session_(session) {
     setWindowTitle("File Conversion Utility");
+    WindowKeys::setHelpTopic(this, QStringLiteral("Units.htm#file-conversion"));
     AddHistory(session_.messenger(), "Loading File Conversion Form");
 
     auto* units = new QGroupBox("Units", this);

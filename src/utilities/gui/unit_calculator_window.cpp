@@ -11,6 +11,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "base/gui/window_keys.h"
 #include "base/messages.h"
 #include "project/project_session.h"
 #include "utilities/unit_calculator.h"
@@ -19,6 +20,7 @@ namespace vesk {
 
 UnitCalculatorWindow::UnitCalculatorWindow(ProjectSession& session, QWidget* parent) : QDialog(parent) {
     setWindowTitle("Unit Conversions");
+    WindowKeys::setHelpTopic(this, QStringLiteral("Units.htm#unit-conversion-calculator"));
     AddHistory(session.messenger(), "Loading Unit Conversion Form");
 
     tabs_ = new QTabWidget(this);
