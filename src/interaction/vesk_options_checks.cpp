@@ -24,6 +24,12 @@ std::string RangeCheckMessage(std::string_view label, std::string_view text, int
 }
 
 VeskOptionsCheckResult CheckVeskOptions(const VeskOptionsText& text) {
+    // A cell size that is not a number becomes its default when stored; one
+    // typed with a comma is refused rather than quietly replaced.
+    if (auto fault = CommaFault(text.CellSizeEnglish, "Invalid Jirn2D cell size (English Units (ft))"))
+        return {VeskOptionsField::CellSizeEnglish, std::move(*fault)};
+    if (auto fault = CommaFault(text.CellSizeMetric, "Invalid Jirn2D cell size (Metric Units (m))"))
+        return {VeskOptionsField::CellSizeMetric, std::move(*fault)};
     std::string message = RangeCheckMessage("Minimum Value (%)", text.PlotRangeMin, RangeLow, RangeHigh);
     if (!message.empty()) return {VeskOptionsField::PlotRangeMin, message};
     message = RangeCheckMessage("Maximum Value (%)", text.PlotRangeMax, RangeLow, RangeHigh);

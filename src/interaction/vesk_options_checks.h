@@ -14,7 +14,7 @@ struct VeskOptionsText {
     std::string PlotRangeMax;
 };
 
-enum class VeskOptionsField { None, PlotRangeMin, PlotRangeMax };
+enum class VeskOptionsField { None, CellSizeEnglish, CellSizeMetric, PlotRangeMin, PlotRangeMax };
 
 struct VeskOptionsCheckResult {
     VeskOptionsField field = VeskOptionsField::None;
@@ -26,7 +26,8 @@ struct VeskOptionsCheckResult {
 // is not a number within min..max. Empty when the text passes.
 std::string RangeCheckMessage(std::string_view label, std::string_view text, int min, int max);
 
-// OK of the options dialog: the minimum, then the maximum of the parametric
+// OK of the options dialog: a cell size typed with a comma ("Invalid Jirn2D
+// cell size" and the comma advice, base/dialog_input.h), the minimum, then the maximum of the parametric
 // range (0 to 150 each), then the maximum above the minimum. Returns the box
 // to focus with its message.
 VeskOptionsCheckResult CheckVeskOptions(const VeskOptionsText& text);

@@ -200,8 +200,13 @@ void VeskOptionsDialog::accept() {
     if (fault.field != VeskOptionsField::None) {
         ShowMessage(session_.messenger(), fault.message, MessageButtons::Ok, MessageIcon::Error,
                     TitlePrefix(TitlePrefixNumber) + "Range Error");
-        tabs_->setCurrentIndex(RangeTab);
-        QLineEdit* failing = fault.field == VeskOptionsField::PlotRangeMax ? rangeMax_ : rangeMin_;
+        using F = VeskOptionsField;
+        const bool cellSize = fault.field == F::CellSizeEnglish || fault.field == F::CellSizeMetric;
+        tabs_->setCurrentIndex(cellSize ? CellSizeTab : RangeTab);
+        QLineEdit* failing = fault.field == F::CellSizeEnglish  ? cellSizeEnglish_
+                             : fault.field == F::CellSizeMetric ? cellSizeMetric_
+                             : fault.field == F::PlotRangeMax   ? rangeMax_
+                                                                : rangeMin_;
         failing->setFocus(Qt::OtherFocusReason);
         failing->selectAll();
         return;

@@ -23,7 +23,9 @@ public:
     void accept() override;
     void reject() override;
 
-    // The tab that holds the range of the parameter sweeps.
+    // The tabs that hold the solver's cell sizes and the range of the
+    // parameter sweeps.
+    static constexpr int CellSizeTab = 1;
     static constexpr int RangeTab = 3;
 
 signals:
