@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/dialog_input.h"
 #include "base/text_format.h"
 
 namespace vesk {
@@ -11,13 +12,20 @@ namespace {
 std::string ReadAxis(const MapAxisEntry& entry, MapAxis& axis) {
     const std::string name(MapInputCaption(entry.Input));
     axis.Input = entry.Input;
-    if (!ParseNumber(entry.From, axis.From) || !std::isfinite(axis.From))
-        return name + ": FROM must be a number";
-    if (!ParseNumber(entry.To, axis.To) || !std::isfinite(axis.To)) return name + ": TO must be a number";
-    if (axis.From == axis.To) return name + ": FROM and TO must differ";
-    double count = 0;
+    const std::string fromMessage = name + ": FROM must be a number";
+    const std::string toMessage = name + ": TO must be a number";
     const std::string countRange =
         name + ": COUNT must be a whole number from 2 to " + std::to_string(MaxMapAxisCount);
+    // A bound typed with a comma is never read as some other number.
+    for (const auto& [text, message] :
+         {std::pair{&entry.From, &fromMessage}, std::pair{&entry.To, &toMessage},
+          std::pair{&entry.Count, &countRange}}) {
+        if (std::optional<std::string> fault = CommaFault(*text, *message)) return *fault;
+    }
+    if (!ParseNumber(entry.From, axis.From) || !std::isfinite(axis.From)) return fromMessage;
+    if (!ParseNumber(entry.To, axis.To) || !std::isfinite(axis.To)) return toMessage;
+    if (axis.From == axis.To) return name + ": FROM and TO must differ";
+    double count = 0;
     if (!ParseNumber(entry.Count, count) || count != std::floor(count) || count < 2 ||
         count > MaxMapAxisCount)
         return countRange;

@@ -380,7 +380,7 @@ void MainWindow::setBusy(bool busy) {
 }
 
 void MainWindow::newProject() {
-    FileNew(workspace_, true, true);
+    if (!NewProjectCommand(workspace_, hooks())) return;
     refresh();
     if (interactive_ && workspace_.Options.ShowInputScreenOnLoad != 0 &&
         handlers_.contains(Command::EditGeometry))

@@ -40,6 +40,12 @@ bool IsNumericPrefix(std::string_view text) {
     return p == s.size();
 }
 
+std::optional<std::string> CommaFault(std::string_view text, std::string_view fieldMessage) {
+    if (text.find(',') == std::string_view::npos) return std::nullopt;
+    return std::string(fieldMessage) + CrLf + "Value '" + std::string(TrimBlanks(text)) +
+           "': " + std::string(CommaAdvice);
+}
+
 std::optional<std::string> RangeCheckMessage(std::string_view text, std::string_view label, double min,
                                              double max) {
     // A check whose message stands alone (no label) starts with the fault.
@@ -48,8 +54,9 @@ std::optional<std::string> RangeCheckMessage(std::string_view text, std::string_
     if (trimmed.empty()) return prefix + "Blank field not allowed";
     double value = 0;
     if (ParseNumber(trimmed, value) && value >= min && value <= max) return std::nullopt;
-    return prefix + "Value '" + std::string(trimmed) + "' is outside input range" + CrLf +
-           "Valid range is: " + FormatGeneral(min) + "-" + FormatGeneral(max);
+    const std::string message = prefix + "Value '" + std::string(trimmed) + "' is outside input range" +
+                                CrLf + "Valid range is: " + FormatGeneral(min) + "-" + FormatGeneral(max);
+    return CommaFault(trimmed, message).value_or(message);
 }
 
 bool RangeCheck(const Messenger& msg, std::string_view text, std::string_view label, double min, double max,
@@ -65,11 +72,13 @@ int NumericKeyFilter(std::string_view text, std::size_t selectionStart, std::siz
                      int keyCode) {
     if (keyCode == KeyBackspace || keyCode == KeyTab) return keyCode;
     if (keyCode < 32 || keyCode > 126) return 0;
+    if (keyCode == ',') return keyCode;
     const std::size_t start = std::min(selectionStart, text.size());
     const std::size_t end = std::min(start + selectionLength, text.size());
     std::string candidate(text.substr(0, start));
     candidate += static_cast<char>(keyCode);
     candidate += text.substr(end);
+    std::erase(candidate, ',');
     return IsNumericText(candidate) || IsNumericPrefix(candidate) ? keyCode : 0;
 }
 

@@ -15,9 +15,22 @@ namespace vesk {
 // is a number within min..max (blanks around it ignored). A blank box gives
 // label + ": Blank field not allowed"; anything else label + ": Value '" +
 // text + "' is outside input range" + CR LF + "Valid range is: " + min + "-" +
-// max. Without a label the message starts with the fault.
+// max. Without a label the message starts with the fault. A text with a comma
+// gets that message with the comma advice (CommaFault).
 std::optional<std::string> RangeCheckMessage(std::string_view text, std::string_view label, double min,
                                              double max);
+
+// A comma in a number box is never read: "45,5" may be 45.5 typed with a
+// comma locale's decimal separator and "1,500" may be 1500 with a thousands
+// separator, and either guess would store a wrong number. Every check that
+// reads a box refuses such a text with the field's own message followed by
+// CR LF, "Value '" + text + "': " and this advice.
+inline constexpr std::string_view CommaAdvice =
+    "type numbers with a decimal point and no thousands separator";
+
+// The refusal of a box's text with a comma: nothing when the text holds none,
+// else `fieldMessage` with the advice above.
+std::optional<std::string> CommaFault(std::string_view text, std::string_view fieldMessage);
 
 // The range check of a dialog's box: true when the text is a number within
 // min..max; otherwise shows the message above with the error icon, titled
@@ -41,8 +54,10 @@ inline constexpr int KeyTab = 9;
 // may go into the box, 0 to drop it. Backspace and tab always pass; a
 // character passes when the box's text with the character typed over the
 // selection (or inserted at the caret) still reads as a number or as the
-// start of one. Caret movement and Delete never reach the filter as
-// characters, so they always work.
+// start of one. A comma always passes and the text is judged without its
+// commas: the box then holds what was typed, and its check refuses it with a
+// message instead of the box silently reading "45,5" as 455. Caret movement
+// and Delete never reach the filter as characters, so they always work.
 int NumericKeyFilter(std::string_view text, std::size_t selectionStart, std::size_t selectionLength,
                      int keyCode);
 

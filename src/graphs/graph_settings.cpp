@@ -2,22 +2,16 @@
 
 #include "graphs/graph_data.h"
 #include "graphs/graph_kinds.h"
+#include "graphs/graph_quantities.h"
 #include "project/settings.h"
-#include "project/units.h"
 
 namespace vesk {
 namespace {
 
 void ResetTitles(Settings& s, int16_t unitSystem) {
-    const int units = unitSystem == 1 ? 1 : 0;
-    const std::string& length = UnitLabel[units][0];
-    const std::string& stress = UnitLabel[units][1];
     for (int kind = 0; kind < GraphKindCount; ++kind) {
-        s.XAxisTitle[kind] = DefaultXAxisTitles[kind] + length;
-        std::string suffix;
-        if (kind <= 1) suffix = length;
-        if (kind >= 4) suffix = stress;
-        s.YAxisTitle[kind] = DefaultYAxisTitles[kind] + suffix;
+        s.XAxisTitle[kind] = DefaultXAxisTitles[kind] + GraphXUnit(kind, unitSystem);
+        s.YAxisTitle[kind] = DefaultYAxisTitles[kind] + GraphYUnit(kind, unitSystem);
     }
 }
 

@@ -1,27 +1,49 @@
 #include "interaction/geometry_input_checks.h"
 
 #include "base/messages.h"
+#include "base/dialog_input.h"
 #include "base/text_format.h"
 #include "project/model_limits.h"
 
 namespace vesk {
 
+std::string GeometryFieldMessage(GeometryField field) {
+    switch (field) {
+        case GeometryField::Interburden: return "Invalid interburden thickness";
+        case GeometryField::SeamThickness: return "Invalid seam thickness";
+        case GeometryField::CMRR: return "Invalid CMRR. CMRR should be between 20 and 100";
+        case GeometryField::Age: return "Invalid age of older workings";
+        case GeometryField::RemnantWidth: return "Invalid remnant width";
+        case GeometryField::GobWidth1: return "Invalid width of Gob 1";
+        case GeometryField::GobWidth2: return "Invalid width of Gob 2";
+        case GeometryField::GobWidth: return "Invalid gob width";
+        case GeometryField::None: break;
+    }
+    return "";
+}
+
 GeometryCheckResult CheckGeometryInputs(const VeskParams& v) {
     using F = GeometryField;
-    if (!(v.InterburdenThickness > 0)) return {F::Interburden, "Invalid interburden thickness"};
-    if (!(v.SeamThickness > 0)) return {F::SeamThickness, "Invalid seam thickness"};
-    if (!(v.ActiveSeamCMRR > 20 && v.ActiveSeamCMRR <= 100))
-        return {F::CMRR, "Invalid CMRR. CMRR should be between 20 and 100"};
+    const auto fail = [](F field) { return GeometryCheckResult{field, GeometryFieldMessage(field)}; };
+    if (!(v.InterburdenThickness > 0)) return fail(F::Interburden);
+    if (!(v.SeamThickness > 0)) return fail(F::SeamThickness);
+    if (!(v.ActiveSeamCMRR > 20 && v.ActiveSeamCMRR <= 100)) return fail(F::CMRR);
     if (!(v.AgeOfWorkings >= 0 && v.AgeOfWorkings <= MaxAgeOfWorkings))
-        return {F::Age, "Invalid age of older workings" + std::string(CrLf) + "Valid range is: 0 to " +
+        return {F::Age, GeometryFieldMessage(F::Age) + std::string(CrLf) + "Valid range is: 0 to " +
                             FormatGeneral(MaxAgeOfWorkings) + " years"};
     if (v.PreviousMining == 1) {
-        if (!(v.RemnantWidth > 0)) return {F::RemnantWidth, "Invalid remnant width"};
-        if (!(v.GobWidth1 > 0)) return {F::GobWidth1, "Invalid width of Gob 1"};
-        if (!(v.GobWidth2 > 0)) return {F::GobWidth2, "Invalid width of Gob 2"};
+        if (!(v.RemnantWidth > 0)) return fail(F::RemnantWidth);
+        if (!(v.GobWidth1 > 0)) return fail(F::GobWidth1);
+        if (!(v.GobWidth2 > 0)) return fail(F::GobWidth2);
     } else {
-        if (!(v.GobWidth > 0)) return {F::GobWidth, "Invalid gob width"};
+        if (!(v.GobWidth > 0)) return fail(F::GobWidth);
     }
+    return {};
+}
+
+GeometryCheckResult CheckGeometryBoxText(GeometryField field, std::string_view text) {
+    if (std::optional<std::string> fault = CommaFault(text, GeometryFieldMessage(field)))
+        return {field, std::move(*fault)};
     return {};
 }
 

@@ -45,6 +45,15 @@ GeometryCheckResult CheckGeometryInputs(const VeskParams& v);
 // in the project's unit system.
 GeometryCheckResult CheckGeometryDialog(const VeskParams& v, int16_t unitSystem);
 
+// The message of a box whose value the check refuses ("Invalid interburden
+// thickness"); empty for None.
+std::string GeometryFieldMessage(GeometryField field);
+
+// The text of one box before its value is read: a text with a comma is
+// refused with the box's message and the comma advice (base/dialog_input.h);
+// field None when the text may be read.
+GeometryCheckResult CheckGeometryBoxText(GeometryField field, std::string_view text);
+
 // The value of a dialog box as the dialogs read it: text that is not a number
 // (blank included) counts as 0.
 float GeometryBoxValue(std::string_view text);

@@ -33,9 +33,10 @@ struct VeskOptionsCheckResult {
 // is not a number within min..max. Empty when the text passes.
 std::string RangeCheckMessage(std::string_view label, std::string_view text, int min, int max);
 
-// OK of the options dialog: the two cell sizes, then the minimum and the
-// maximum of the parametric range (0 to 150 each), then the maximum above the
-// minimum. Returns the box to focus with its message.
+// OK of the options dialog: the two cell sizes (a text with a comma is
+// refused with the comma advice, base/dialog_input.h), then the minimum and
+// the maximum of the parametric range (0 to 150 each), then the maximum above
+// the minimum. Returns the box to focus with its message.
 VeskOptionsCheckResult CheckVeskOptions(const VeskOptionsText& text);
 
 // Stores the four numbers of a checked dialog: the English cell size rounded

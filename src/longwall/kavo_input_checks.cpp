@@ -47,6 +47,95 @@ float Kept(const std::string& text, const std::string& shown, float stored) {
     return text == shown ? stored : SingleOf(text);
 }
 
+// The message of a box whose value the check refuses, for the boxes checked
+// by value; the range-checked boxes have the range check's message.
+std::string KavoFieldMessage(KavoField field, const std::string& lengthSuffix) {
+    switch (field) {
+        case KavoField::EntryHeight: return "Invalid entry height";
+        case KavoField::DepthOfCover: return "Invalid depth of cover";
+        case KavoField::PanelWidth: return "Invalid panel width";
+        case KavoField::EntryWidth: return "Invalid entry width. Should be >= 1 " + lengthSuffix;
+        case KavoField::CrosscutSpacing:
+        case KavoField::PillarCrosscutSpacing: return "Invalid crosscut spacing";
+        case KavoField::CoalStrength: return "Invalid in situ coal strength";
+        case KavoField::UnitWeight: return "Invalid overburden unit weight";
+        case KavoField::YieldPillarWidth: return "Invalid width of Yield Pillar(s)";
+        case KavoField::EntryCenter: return "Invalid entry spacing";
+        case KavoField::PillarCrosscutAngle: return "Invalid crosscut angle";
+        default: return "";
+    }
+}
+
+// The range-checked boxes: their labels and ranges.
+struct KavoRangeBox {
+    KavoField field;
+    KavoTab tab;
+    const char* label;
+    double lo, hi;
+};
+constexpr KavoRangeBox AbutmentAngleBox{KavoField::AbutmentAngle, KavoTab::Defaults, "Abutment Angle (deg)",
+                                        0, 90};
+constexpr KavoRangeBox FactorBoxes[] = {{KavoField::SFHeadgate, KavoTab::CmrrSizing, "Headgate", 0.1, 10},
+                                        {KavoField::SFBleeder, KavoTab::CmrrSizing, "Bleeder", 0.1, 10},
+                                        {KavoField::SFTailgate, KavoTab::CmrrSizing, "Tailgate", 0.1, 10}};
+constexpr KavoRangeBox CmrrBox{KavoField::CMRR, KavoTab::CmrrSizing, "Coal Mine Roof Rating (CMRR)", 0, 100};
+
+const std::string& FactorText(const KavoDialogText& text, KavoField field) {
+    return field == KavoField::SFHeadgate  ? text.SFHeadgate
+           : field == KavoField::SFBleeder ? text.SFBleeder
+                                           : text.SFTailgate;
+}
+
+KavoCheckFailure RangeFault(const KavoRangeBox& box, const std::string& text) {
+    if (std::string m = RangeMessage(box.label, text, box.lo, box.hi); !m.empty())
+        return Fail(box.field, box.tab, std::move(m));
+    return {};
+}
+
+// Every box the dialog stores, in the order of the check, before a value is
+// read: the first whose text holds a comma, refused with its own message.
+KavoCheckFailure CommaInBox(const KavoDialogText& text, const std::string& lengthSuffix) {
+    const struct {
+        KavoField field;
+        KavoTab tab;
+        const std::string& text;
+    } boxes[] = {{KavoField::EntryHeight, KavoTab::Standard, text.EntryHeight},
+                 {KavoField::DepthOfCover, KavoTab::Standard, text.DepthOfCover},
+                 {KavoField::PanelWidth, KavoTab::Standard, text.PanelWidth},
+                 {KavoField::EntryWidth, KavoTab::Standard, text.EntryWidth},
+                 {KavoField::CrosscutSpacing, KavoTab::Standard, text.CrosscutSpacing},
+                 {KavoField::CoalStrength, KavoTab::Defaults, text.CoalStrength},
+                 {KavoField::AbutmentAngle, KavoTab::Defaults, text.AbutmentAngle},
+                 {KavoField::UnitWeight, KavoTab::Defaults, text.UnitWeight},
+                 {KavoField::SFHeadgate, KavoTab::CmrrSizing, text.SFHeadgate},
+                 {KavoField::SFBleeder, KavoTab::CmrrSizing, text.SFBleeder},
+                 {KavoField::SFTailgate, KavoTab::CmrrSizing, text.SFTailgate},
+                 {KavoField::CMRR, KavoTab::CmrrSizing, text.CMRR},
+                 {KavoField::YieldPillarWidth, KavoTab::CmrrSizing, text.YieldPillarWidth}};
+    for (const auto& box : boxes) {
+        if (box.text.find(',') == std::string::npos) continue;
+        if (box.field == KavoField::AbutmentAngle) return RangeFault(AbutmentAngleBox, box.text);
+        if (box.field == KavoField::CMRR) return RangeFault(CmrrBox, box.text);
+        for (const KavoRangeBox& factor : FactorBoxes)
+            if (factor.field == box.field) return RangeFault(factor, box.text);
+        return Fail(box.field, box.tab, *CommaFault(box.text, KavoFieldMessage(box.field, lengthSuffix)));
+    }
+    const struct {
+        KavoField field;
+        KavoTab tab;
+        const std::array<std::string, 6>& texts;
+    } pillarBoxes[] = {{KavoField::EntryCenter, KavoTab::Standard, text.EntryCenters},
+                       {KavoField::PillarCrosscutSpacing, KavoTab::Advanced, text.PillarCrosscutSpacing},
+                       {KavoField::PillarCrosscutAngle, KavoTab::Advanced, text.PillarCrosscutAngle}};
+    for (const auto& column : pillarBoxes) {
+        for (int i = 1; i <= PillarCount(text); ++i) {
+            if (auto fault = CommaFault(column.texts[i], KavoFieldMessage(column.field, lengthSuffix)))
+                return Fail(column.field, column.tab, std::move(*fault), i);
+        }
+    }
+    return {};
+}
+
 }  // namespace
 
 KavoDialogText KavoDialogTextFrom(const KavoParams& kavo) {
@@ -105,23 +194,22 @@ KavoCheckFailure CheckKavoDialog(const KavoDialogText& text, int16_t unitSystem,
     const double crosscut = ValueOf(text.CrosscutSpacing);
     const std::string lengthSuffix = UnitLabel[unitSystem == Metric ? 1 : 0][0];
 
-    if (!(height > 0)) return Fail(KavoField::EntryHeight, KavoTab::Standard, "Invalid entry height");
-    if (!(depth > 0)) return Fail(KavoField::DepthOfCover, KavoTab::Standard, "Invalid depth of cover");
-    if (!(panel > 0)) return Fail(KavoField::PanelWidth, KavoTab::Standard, "Invalid panel width");
-    if (!(entryWidth >= 1))
-        return Fail(KavoField::EntryWidth, KavoTab::Standard,
-                    "Invalid entry width. Should be >= 1 " + lengthSuffix);
+    if (KavoCheckFailure comma = CommaInBox(text, lengthSuffix); comma.failed()) return comma;
+    const auto fail = [&lengthSuffix](KavoField field, KavoTab tab, int pillar = 0) {
+        return Fail(field, tab, KavoFieldMessage(field, lengthSuffix), pillar);
+    };
+
+    if (!(height > 0)) return fail(KavoField::EntryHeight, KavoTab::Standard);
+    if (!(depth > 0)) return fail(KavoField::DepthOfCover, KavoTab::Standard);
+    if (!(panel > 0)) return fail(KavoField::PanelWidth, KavoTab::Standard);
+    if (!(entryWidth >= 1)) return fail(KavoField::EntryWidth, KavoTab::Standard);
     if (!(panel * 0.5 > entryWidth))
         return Fail(KavoField::EntryWidth, KavoTab::Standard,
                     "Invalid entry width. Should be less that 1/2 of panel width");
-    if (!(crosscut > 0 && crosscut > entryWidth))
-        return Fail(KavoField::CrosscutSpacing, KavoTab::Standard, "Invalid crosscut spacing");
-    if (!(ValueOf(text.CoalStrength) > 0))
-        return Fail(KavoField::CoalStrength, KavoTab::Defaults, "Invalid in situ coal strength");
-    if (std::string m = RangeMessage("Abutment Angle (deg)", text.AbutmentAngle, 0, 90); !m.empty())
-        return Fail(KavoField::AbutmentAngle, KavoTab::Defaults, m);
-    if (!(ValueOf(text.UnitWeight) > 0))
-        return Fail(KavoField::UnitWeight, KavoTab::Defaults, "Invalid overburden unit weight");
+    if (!(crosscut > 0 && crosscut > entryWidth)) return fail(KavoField::CrosscutSpacing, KavoTab::Standard);
+    if (!(ValueOf(text.CoalStrength) > 0)) return fail(KavoField::CoalStrength, KavoTab::Defaults);
+    if (KavoCheckFailure f = RangeFault(AbutmentAngleBox, text.AbutmentAngle); f.failed()) return f;
+    if (!(ValueOf(text.UnitWeight) > 0)) return fail(KavoField::UnitWeight, KavoTab::Defaults);
     if (veskWork.VerticalPosition == 1 && veskWork.InterburdenThickness + height > depth)
         return Fail(
             KavoField::DepthOfCover, KavoTab::Standard,
@@ -129,27 +217,17 @@ KavoCheckFailure CheckKavoDialog(const KavoDialogText& text, int16_t unitSystem,
     // The factors and the CMRR lie on a tab that is disabled while the dialog
     // opens; the tab is shown with the message so that the value can be put
     // right.
-    const struct {
-        KavoField field;
-        const char* label;
-        const std::string& text;
-    } factors[] = {{KavoField::SFHeadgate, "Headgate", text.SFHeadgate},
-                   {KavoField::SFBleeder, "Bleeder", text.SFBleeder},
-                   {KavoField::SFTailgate, "Tailgate", text.SFTailgate}};
-    for (const auto& f : factors) {
-        if (std::string m = RangeMessage(f.label, f.text, 0.1, 10); !m.empty())
-            return Fail(f.field, KavoTab::CmrrSizing, m);
+    for (const KavoRangeBox& factor : FactorBoxes) {
+        if (KavoCheckFailure f = RangeFault(factor, FactorText(text, factor.field)); f.failed()) return f;
     }
-    if (std::string m = RangeMessage("Coal Mine Roof Rating (CMRR)", text.CMRR, 0, 100); !m.empty())
-        return Fail(KavoField::CMRR, KavoTab::CmrrSizing, m);
+    if (KavoCheckFailure f = RangeFault(CmrrBox, text.CMRR); f.failed()) return f;
     if ((text.PillarConfiguration == 1 || text.PillarConfiguration == 2) &&
         !(ValueOf(text.YieldPillarWidth) > 0))
-        return Fail(KavoField::YieldPillarWidth, KavoTab::CmrrSizing, "Invalid width of Yield Pillar(s)");
+        return fail(KavoField::YieldPillarWidth, KavoTab::CmrrSizing);
 
     const int pillars = PillarCount(text);
     for (int i = 1; i <= pillars; ++i) {
-        if (!(ValueOf(text.EntryCenters[i]) > 0))
-            return Fail(KavoField::EntryCenter, KavoTab::Standard, "Invalid entry spacing", i);
+        if (!(ValueOf(text.EntryCenters[i]) > 0)) return fail(KavoField::EntryCenter, KavoTab::Standard, i);
     }
     for (int i = 1; i <= pillars; ++i) {
         if (!(ValueOf(text.EntryCenters[i]) > entryWidth))
@@ -169,12 +247,11 @@ KavoCheckFailure CheckKavoDialog(const KavoDialogText& text, int16_t unitSystem,
     if (advancedGeometry == 1) {
         for (int i = 1; i <= pillars; ++i) {
             if (!(ValueOf(text.PillarCrosscutSpacing[i]) > 0))
-                return Fail(KavoField::PillarCrosscutSpacing, KavoTab::Advanced, "Invalid crosscut spacing",
-                            i);
+                return fail(KavoField::PillarCrosscutSpacing, KavoTab::Advanced, i);
         }
         for (int i = 1; i <= pillars; ++i) {
             if (!(ValueOf(text.PillarCrosscutAngle[i]) >= 45))
-                return Fail(KavoField::PillarCrosscutAngle, KavoTab::Advanced, "Invalid crosscut angle", i);
+                return fail(KavoField::PillarCrosscutAngle, KavoTab::Advanced, i);
         }
     }
     return {};

@@ -62,7 +62,11 @@ MessageAnswer ShowFileError(ProjectSession& session, const FileError& error, con
                : MessageAnswer::Cancel;
 }
 
-void FileNew(ProjectSession& session, bool resetName, bool resetUnits) {
+namespace {
+
+// FileNew without its history line: an Open that succeeds clears the project
+// it replaces the same way.
+void ClearProject(ProjectSession& session, bool resetName, bool resetUnits) {
     if (resetUnits)
         session.Header.UnitSystem =
             session.Options.DefaultUnits == Metric ? int16_t{Metric} : int16_t{English};
@@ -75,6 +79,12 @@ void FileNew(ProjectSession& session, bool resetName, bool resetUnits) {
     session.Header.ProjectTitle.clear();
     session.Header.ProjectDescription.clear();
     SetNewProjectRecords(session, session.Header.UnitSystem);
+}
+
+}  // namespace
+
+void FileNew(ProjectSession& session, bool resetName, bool resetUnits) {
+    ClearProject(session, resetName, resetUnits);
     AddHistory(session.messenger(), "File initialized. Use Edit-Project Parameters to enter data");
 }
 
@@ -112,41 +122,57 @@ bool FileMenuSave(ProjectSession& session, bool forceDialog, const SavePathChoos
     return false;
 }
 
+namespace {
+
+// The unsaved-changes question before the project open now is replaced (New,
+// Open, a recent file): true when the command may go on. Yes saves it under
+// `name` (its own name, not one just chosen); a save that fails or is
+// cancelled, and Cancel (or Escape), keep the project and stop the command.
+bool MayReplaceProject(ProjectSession& session, const std::string& name, const SavePathChooser& choosePath) {
+    if (session.State.ProjectSaved != ByteFalse) return true;
+    const MessageAnswer answer =
+        ShowMessage(session.messenger(), "Save changes to: " + name + "?", MessageButtons::YesNoCancel,
+                    MessageIcon::Question, "", MessageAnswer::No);
+    if (answer == MessageAnswer::No) return true;
+    if (answer != MessageAnswer::Yes) return false;
+    const std::string chosen = session.Header.ProjectFileName;
+    session.Header.ProjectFileName = name;
+    if (!FileMenuSave(session, false, choosePath)) return false;
+    // A Save As from an untitled project named it; the file then holds it.
+    session.State.PreviousFileName = session.Header.ProjectFileName;
+    session.Header.ProjectFileName = chosen;
+    return true;
+}
+
+}  // namespace
+
 bool FileOpen(ProjectSession& session, const SavePathChooser& choosePath) {
     const std::string path = session.Header.ProjectFileName;
-    if (session.State.ProjectSaved == ByteFalse) {
-        MessageAnswer answer =
-            ShowMessage(session.messenger(), "Save changes to: " + session.State.PreviousFileName + "?",
-                        MessageButtons::YesNo, MessageIcon::Question, "", MessageAnswer::No);
-        if (answer == MessageAnswer::Yes) {
-            // Saved under the name it had, not under the one just chosen.
-            session.Header.ProjectFileName = session.State.PreviousFileName;
-            bool saved = FileMenuSave(session, false, choosePath);
-            if (!saved) {
-                // Keep the unsaved project rather than discard it.
-                session.Header.ProjectFileName = session.State.PreviousFileName;
-                return false;
-            }
-            session.Header.ProjectFileName = path;
-        }
-    }
+    // The project open now keeps its name until the file has been read.
+    const auto keepCurrent = [&session] {
+        session.Header.ProjectFileName =
+            session.State.PreviousFileName.empty() ? UntitledFileName : session.State.PreviousFileName;
+        return false;
+    };
+    if (!MayReplaceProject(session, session.State.PreviousFileName, choosePath)) return keepCurrent();
 
+    const int16_t defaultUnits = session.Options.DefaultUnits == Metric ? int16_t{Metric} : int16_t{English};
     for (;;) {
-        FileNew(session, false, true);
-        session.Header.ProjectFileName = path;
         AddHistory(session.messenger(), "Opening: " + path);
-
+        // Read into a new project: fields an older file lacks keep their
+        // new-project values, and the project open now stays untouched
+        // until the whole file has been read.
         std::string text;
         FileError error;
         ProjectFileReadStatus status = ProjectFileReadStatus::Malformed;
         ProjectFileContents contents;
-        if (ReadWholeFile(path, text, error)) {
-            contents.UnitSystem = session.Header.UnitSystem;
-            contents.Records = ProjectRecords{session.VeskInput, session.KavoInput, session.OndarInput};
-            status = ParseProjectFile(text, contents, error);
-        }
+        contents.UnitSystem = defaultUnits;
+        contents.Records = NewProjectRecords(defaultUnits);
+        if (ReadWholeFile(path, text, error)) status = ParseProjectFile(text, contents, error);
 
         if (status == ProjectFileReadStatus::Ok) {
+            ClearProject(session, false, true);
+            session.Header.ProjectFileName = path;
             session.State.FileFormatVersion = contents.FileFormatVersion;
             session.Header.UnitSystem = contents.UnitSystem;
             session.Header.ProjectTitle = contents.ProjectTitle;
@@ -160,15 +186,11 @@ bool FileOpen(ProjectSession& session, const SavePathChooser& choosePath) {
             return true;
         }
 
-        // Nothing of a refused file stays in the project, and the empty
-        // project does not keep the file's name: a later Save must not
-        // overwrite the file with it.
-        FileNew(session, true, true);
         if (status == ProjectFileReadStatus::InvalidFileType) {
             ShowMessage(session.messenger(), "Invalid File Type");
-            return false;
+            return keepCurrent();
         }
-        if (ShowFileError(session, error, path) != MessageAnswer::Retry) return false;
+        if (ShowFileError(session, error, path) != MessageAnswer::Retry) return keepCurrent();
     }
 }
 
@@ -184,6 +206,12 @@ bool OpenProjectCommand(ProjectSession& session, const std::string& path, const 
     session.State.PreviousFileName = session.Header.ProjectFileName;
     session.Header.ProjectFileName = path;
     return LoadProjFile(session, hooks);
+}
+
+bool NewProjectCommand(ProjectSession& session, const FileCommandHooks& hooks) {
+    if (!MayReplaceProject(session, session.Header.ProjectFileName, hooks.ChooseSavePath)) return false;
+    FileNew(session, true, true);
+    return true;
 }
 
 bool OpenRecentFileCommand(ProjectSession& session, int index, const FileCommandHooks& hooks) {
@@ -227,7 +255,8 @@ bool RestoreTempWorkFile(ProjectSession& session) {
     const std::string path = session.Paths.TempWorkFile;
     std::error_code ec;
     if (path.empty() || !std::filesystem::is_regular_file(path, ec)) return false;
-    FileNew(session, true, true);
+    // A damaged work file leaves the project loaded before it as it was.
+    session.State.PreviousFileName = session.Header.ProjectFileName;
     session.Header.ProjectFileName = path;
     if (!FileOpen(session)) return false;
     ShowMessage(session.messenger(), "Latest Input Data recovered and loaded");

@@ -44,16 +44,22 @@ bool FileSave(ProjectSession& session);
 bool FileMenuSave(ProjectSession& session, bool forceDialog, const SavePathChooser& choosePath);
 
 // Reads ProjectFileName into the stored copies. When the open project has
-// unsaved changes, first asks "Save changes to: " + PreviousFileName + "?";
-// Yes saves it, and a save that fails or is cancelled keeps the project open
-// and returns false. A refused or unreadable file ("Invalid File Type", or
-// the error naming file and line) returns false and leaves an empty, untitled
-// project.
+// unsaved changes, first asks "Save changes to: " + PreviousFileName + "?"
+// with Yes, No and Cancel; Yes saves it, and a save that fails or is
+// cancelled, or Cancel, keeps it open and returns false. The file is read
+// into a new project first: a refused or unreadable file ("Invalid File
+// Type", or the error naming file and line) returns false and leaves the open
+// project, its changes and its name (PreviousFileName) as they were.
 bool FileOpen(ProjectSession& session, const SavePathChooser& choosePath = {});
 
 // FileOpen, then the recent-file list and, with ShowInputScreenOnLoad on, the
 // geometry dialog.
 bool LoadProjFile(ProjectSession& session, const FileCommandHooks& hooks);
+
+// The New command: the unsaved-changes question of FileOpen about the open
+// project, then FileNew with both flags. False when the question kept the
+// project.
+bool NewProjectCommand(ProjectSession& session, const FileCommandHooks& hooks);
 
 // The Open command after its file dialog, and recent-file entry `index`
 // (0-based): remember the current name for the "Save changes" question, then
@@ -73,7 +79,8 @@ bool ConfirmCloseProject(ProjectSession& session, const FileCommandHooks& hooks)
 bool SaveTempWorkFile(ProjectSession& session);
 
 // Start-up: when a temporary work file survived an interrupted calculation,
-// loads it as an untitled, modified project and deletes it. Returns true when
+// loads it as an untitled, modified project and deletes it; a work file that
+// cannot be read leaves the project open before as it was. Returns true when
 // a project was recovered.
 bool RestoreTempWorkFile(ProjectSession& session);
 

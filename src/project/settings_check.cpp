@@ -2,9 +2,10 @@
 
 #include <filesystem>
 
+#include "base/dialog_input.h"
 #include "base/messages.h"
-#include "base/text_format.h"
 #include "project/project_session.h"
+#include "project/settings_file.h"
 
 namespace vesk {
 namespace {
@@ -23,18 +24,9 @@ SettingsDialogField CheckSettingsDialog(ProjectSession& session, SettingsDialogT
         return SettingsDialogField::DataPath;
     }
 
-    const std::string label = "Size of Command History Window";
-    const std::string size(TrimBlanks(text.MaxDisplaySize));
-    double value = 0;
-    if (size.empty()) {
-        ShowError(session, label + ": Blank field not allowed", "Range Error");
-        return SettingsDialogField::MaxDisplaySize;
-    }
-    if (!ParseNumber(size, value) || !(value >= 4096 && value <= 16384)) {
-        ShowError(
-            session,
-            label + ": Value '" + size + "' is outside input range" + CrLf + "Valid range is: 4096-16384",
-            "Range Error");
+    if (const std::optional<std::string> message =
+            RangeCheckMessage(text.MaxDisplaySize, "Size of Command History Window", 4096, 16384)) {
+        ShowError(session, *message, "Range Error");
         return SettingsDialogField::MaxDisplaySize;
     }
 
@@ -46,6 +38,7 @@ SettingsDialogField CheckSettingsDialog(ProjectSession& session, SettingsDialogT
             return SettingsDialogField::FileExtension;
         }
     }
+    text.FileExtension = ProjectFileExtension(text.FileExtension);
     return SettingsDialogField::None;
 }
 

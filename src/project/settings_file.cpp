@@ -241,7 +241,7 @@ void ApplyReadRules(Settings& s, const DataPaths& paths) {
     if (s.DataPath.empty() || s.DataPath == "0") s.DataPath = paths.UserDataFolder;
     s.DataPath = WithTrailingSlash(s.DataPath);
     if (!FolderExists(s.DataPath)) s.DataPath = paths.UserDataFolder;
-    if (s.FileExtension == "0") s.FileExtension = "VSK";
+    s.FileExtension = ProjectFileExtension(s.FileExtension);
     // A cell size of 0 means the default; a negative one would make the model
     // grid meaningless, so it is treated the same way.
     if (s.CellSizeEnglish <= 0) s.CellSizeEnglish = 2;
@@ -294,6 +294,10 @@ bool SaveSettings(ProjectSession& session, const IniFile& ini) {
 }
 
 }  // namespace
+
+std::string ProjectFileExtension(const std::string& setting) {
+    return setting.empty() || setting == "0" ? std::string("VSK") : setting;
+}
 
 void ReadSettingsProfile(const IniFile& ini, const Settings& defaults, const DataPaths& paths,
                          Settings& options, RecentFiles& recent) {

@@ -11,6 +11,11 @@ struct ProjectSession;
 class IniFile;
 struct RecentFiles;
 
+// The project file extension a FileExtension setting stands for: an empty
+// setting (a missing key, an older or hand-edited file, a box left blank) and
+// "0" both mean "VSK", so that Save As always adds an extension Open lists.
+std::string ProjectFileExtension(const std::string& setting);
+
 // Version of the settings layout; a file with any other version is deleted
 // and written anew from the defaults.
 inline constexpr const char* IniFileVersion = "060326";

@@ -13,9 +13,7 @@ void StartUpSettings(ProjectSession& session, const std::string& fontName) {
     const Settings defaults = BuiltInSettings(session.Paths, session.Header.UnitSystem, fontName);
     PrepareSettingsFile(session, defaults);
     if (session.Options.CopyExampleFiles != 0) {
-        const std::string extension =
-            session.Options.FileExtension.empty() ? "VSK" : session.Options.FileExtension;
-        CopyExampleFiles(session.Paths, extension);
+        CopyExampleFiles(session.Paths, ProjectFileExtension(session.Options.FileExtension));
     }
 }
 
@@ -32,10 +30,7 @@ void StartUpProjects(ProjectSession& session, const std::string& commandLine, co
         !session.Recent.Entries[0].LongName.empty())
         OpenRecentFileCommand(session, 0, hooks);
     const std::string path = CommandLineProjectPath(commandLine);
-    if (!path.empty()) {
-        session.Header.ProjectFileName = path;
-        LoadProjFile(session, hooks);
-    }
+    if (!path.empty()) OpenProjectCommand(session, path, hooks);
     RestoreTempWorkFile(session);
 }
 

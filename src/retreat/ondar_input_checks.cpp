@@ -20,6 +20,61 @@ OndarDialogFault Fault(OndarDialogField field, OndarDialogTab tab, std::string m
     return OndarDialogFault{field, 0, tab, std::move(message), titleSuffix};
 }
 
+OndarDialogTab TabOf(OndarDialogField field) {
+    using F = OndarDialogField;
+    switch (field) {
+        case F::CoalStrength:
+        case F::UnitWeight:
+        case F::AMZBreadth:
+        case F::ArchFactor: return OndarDialogTab::Defaults;
+        case F::EntryHeight:
+        case F::DepthOfCover:
+        case F::CrosscutAngle:
+        case F::EntryWidth:
+        case F::CrosscutSpacing:
+        case F::EntryCenter: return OndarDialogTab::Standard;
+        default: return OndarDialogTab::Retreat;
+    }
+}
+
+// The message of a box whose value the check refuses; the crosscut angle,
+// checked by range, has the range check's message instead.
+std::string FieldMessage(OndarDialogField field) {
+    using F = OndarDialogField;
+    switch (field) {
+        case F::EntryHeight: return "Invalid entry height";
+        case F::DepthOfCover: return "Invalid depth of cover";
+        case F::CrosscutAngle: return "";
+        case F::EntryWidth: return "Invalid entry width";
+        case F::CrosscutSpacing: return "Invalid crosscut spacing";
+        case F::CoalStrength: return "Invalid in situ coal strength";
+        case F::UnitWeight: return "Invalid overburden unit weight";
+        case F::AMZBreadth: return "Invalid breadth of AMZ";
+        case F::ArchFactor: return "Invalid percent of Arch";
+        case F::RowCPillarWidth: return "Invalid Pillar Width for Row C";
+        case F::RowDPillarWidth: return "Invalid Pillar Width for Row D";
+        case F::FirstGobSlabCut: return "Invalid extent of slab cut in barrier of first gob";
+        case F::SecondGobSlabCut: return "Invalid extent of slab cut in barrier of second gob";
+        case F::ActiveGobExtent: return "Invalid extent of active gob";
+        case F::ActiveGobAbutmentAngle: return "Invalid abutment angle of active gob";
+        case F::FirstGobExtent: return "Invalid extent of first gob";
+        case F::FirstGobAbutmentAngle: return "Invalid abutment angle of first gob";
+        case F::FirstGobBarrierWidth: return "Invalid extent of barrier of first gob";
+        case F::SecondGobExtent: return "Invalid extent of second gob";
+        case F::SecondGobAbutmentAngle: return "Invalid abutment angle of second gob";
+        case F::SecondGobBarrierWidth: return "Invalid extent of barrier of second gob";
+        case F::EntryCenter: return "Invalid entry spacing";
+    }
+    return "";
+}
+
+OndarDialogFault Invalid(OndarDialogField field) {
+    return Fault(field, TabOf(field), FieldMessage(field));
+}
+
+constexpr double CrosscutAngleLow = 30;
+constexpr double CrosscutAngleHigh = 90;
+
 }  // namespace
 
 double DialogNumber(std::string_view text) {
@@ -54,27 +109,24 @@ std::optional<OndarDialogFault> OndarCheckDialogValues(const OndarParams& v,
     // A NaN fails every "<= 0" test as the model's own checks do.
     auto notPositive = [](double x) { return !(x > 0); };
 
-    if (notPositive(v.EntryHeight)) return Fault(F::EntryHeight, T::Standard, "Invalid entry height");
-    if (notPositive(v.DepthOfCover)) return Fault(F::DepthOfCover, T::Standard, "Invalid depth of cover");
-    if (std::string angle = RangeCheckMessage(crosscutAngleText, 30, 90); !angle.empty())
+    if (notPositive(v.EntryHeight)) return Invalid(F::EntryHeight);
+    if (notPositive(v.DepthOfCover)) return Invalid(F::DepthOfCover);
+    if (std::string angle = RangeCheckMessage(crosscutAngleText, CrosscutAngleLow, CrosscutAngleHigh);
+        !angle.empty())
         return Fault(F::CrosscutAngle, T::Standard, angle);
-    if (notPositive(v.EntryWidth)) return Fault(F::EntryWidth, T::Standard, "Invalid entry width");
+    if (notPositive(v.EntryWidth)) return Invalid(F::EntryWidth);
     if (notPositive(v.CrosscutSpacing) || !(v.EntryWidth < v.CrosscutSpacing))
-        return Fault(F::CrosscutSpacing, T::Standard, "Invalid crosscut spacing");
+        return Invalid(F::CrosscutSpacing);
     if (vesk.VerticalPosition == 1 && !(vesk.InterburdenThickness + v.EntryHeight < v.DepthOfCover))
         return Fault(
             F::DepthOfCover, T::Standard,
             "This is an undermining case. Overburden should be > interburden and extraction thickness");
-    if (notPositive(v.CoalStrength))
-        return Fault(F::CoalStrength, T::Defaults, "Invalid in situ coal strength");
-    if (notPositive(v.UnitWeight)) return Fault(F::UnitWeight, T::Defaults, "Invalid overburden unit weight");
-    if (notPositive(v.AMZBreadth)) return Fault(F::AMZBreadth, T::Defaults, "Invalid breadth of AMZ");
-    if (!(v.ArchFactor >= 0.28f && v.ArchFactor <= 1.0f))
-        return Fault(F::ArchFactor, T::Defaults, "Invalid percent of Arch");
-    if (v.LeaveRowC != 0 && notPositive(v.RowCPillarWidth))
-        return Fault(F::RowCPillarWidth, T::Retreat, "Invalid Pillar Width for Row C");
-    if (v.LeaveRowD != 0 && notPositive(v.RowDPillarWidth))
-        return Fault(F::RowDPillarWidth, T::Retreat, "Invalid Pillar Width for Row D");
+    if (notPositive(v.CoalStrength)) return Invalid(F::CoalStrength);
+    if (notPositive(v.UnitWeight)) return Invalid(F::UnitWeight);
+    if (notPositive(v.AMZBreadth)) return Invalid(F::AMZBreadth);
+    if (!(v.ArchFactor >= 0.28f && v.ArchFactor <= 1.0f)) return Invalid(F::ArchFactor);
+    if (v.LeaveRowC != 0 && notPositive(v.RowCPillarWidth)) return Invalid(F::RowCPillarWidth);
+    if (v.LeaveRowD != 0 && notPositive(v.RowDPillarWidth)) return Invalid(F::RowDPillarWidth);
     if (a >= 2 && v.LeaveRowA != 0 && v.FirstGobSlabCut > 0)
         return Fault(F::FirstGobSlabCut, T::Retreat,
                      "Cannot take slab cut from first side barrier when Row A pillars are left",
@@ -83,32 +135,22 @@ std::optional<OndarDialogFault> OndarCheckDialogValues(const OndarParams& v,
         return Fault(F::SecondGobSlabCut, T::Retreat,
                      "Cannot take slab cut from second side barrier when Row B pillars are left",
                      "Logic Error");
-    if ((a == 2 || a == 3) && v.ActiveGobExtent < 0)
-        return Fault(F::ActiveGobExtent, T::Retreat, "Invalid extent of active gob");
-    if (a >= 1 && OutsideQuadrant(v.ActiveGobAbutmentAngle))
-        return Fault(F::ActiveGobAbutmentAngle, T::Retreat, "Invalid abutment angle of active gob");
+    if ((a == 2 || a == 3) && v.ActiveGobExtent < 0) return Invalid(F::ActiveGobExtent);
+    if (a >= 1 && OutsideQuadrant(v.ActiveGobAbutmentAngle)) return Invalid(F::ActiveGobAbutmentAngle);
     if (a >= 2) {
-        if (v.FirstGobExtent < 0) return Fault(F::FirstGobExtent, T::Retreat, "Invalid extent of first gob");
-        if (OutsideQuadrant(v.FirstGobAbutmentAngle))
-            return Fault(F::FirstGobAbutmentAngle, T::Retreat, "Invalid abutment angle of first gob");
-        if (v.FirstGobBarrierWidth < 0)
-            return Fault(F::FirstGobBarrierWidth, T::Retreat, "Invalid extent of barrier of first gob");
+        if (v.FirstGobExtent < 0) return Invalid(F::FirstGobExtent);
+        if (OutsideQuadrant(v.FirstGobAbutmentAngle)) return Invalid(F::FirstGobAbutmentAngle);
+        if (v.FirstGobBarrierWidth < 0) return Invalid(F::FirstGobBarrierWidth);
         if (v.FirstGobSlabCut < 0 || v.FirstGobSlabCut > v.FirstGobBarrierWidth)
-            return Fault(F::FirstGobSlabCut, T::Retreat,
-                         "Invalid extent of slab cut in barrier of first gob");
+            return Invalid(F::FirstGobSlabCut);
     }
-    if (a == 1 && v.ActiveGobExtent == 0)
-        return Fault(F::ActiveGobExtent, T::Retreat, "Invalid extent of active gob");
+    if (a == 1 && v.ActiveGobExtent == 0) return Invalid(F::ActiveGobExtent);
     if (a == 3) {
-        if (v.SecondGobExtent < 0)
-            return Fault(F::SecondGobExtent, T::Retreat, "Invalid extent of second gob");
-        if (OutsideQuadrant(v.SecondGobAbutmentAngle))
-            return Fault(F::SecondGobAbutmentAngle, T::Retreat, "Invalid abutment angle of second gob");
-        if (v.SecondGobBarrierWidth < 0)
-            return Fault(F::SecondGobBarrierWidth, T::Retreat, "Invalid extent of barrier of second gob");
+        if (v.SecondGobExtent < 0) return Invalid(F::SecondGobExtent);
+        if (OutsideQuadrant(v.SecondGobAbutmentAngle)) return Invalid(F::SecondGobAbutmentAngle);
+        if (v.SecondGobBarrierWidth < 0) return Invalid(F::SecondGobBarrierWidth);
         if (v.SecondGobSlabCut < 0 || v.SecondGobSlabCut > v.SecondGobBarrierWidth)
-            return Fault(F::SecondGobSlabCut, T::Retreat,
-                         "Invalid extent of slab cut in barrier of second gob");
+            return Invalid(F::SecondGobSlabCut);
     }
     if (v.NumberOfEntries > 0) {
         const int last = std::min<int>(v.NumberOfEntries - 1, OndarParams::MaxEntries - 1);
@@ -116,7 +158,7 @@ std::optional<OndarDialogFault> OndarCheckDialogValues(const OndarParams& v,
             const double centre = v.EntryCenters[static_cast<size_t>(i)];
             OndarDialogFault fault{F::EntryCenter, i, T::Standard, "", "Range Error"};
             if (notPositive(centre)) {
-                fault.Message = "Invalid entry spacing";
+                fault.Message = FieldMessage(F::EntryCenter);
                 return fault;
             }
             if (!(v.EntryWidth < centre)) {
@@ -126,6 +168,17 @@ std::optional<OndarDialogFault> OndarCheckDialogValues(const OndarParams& v,
         }
     }
     return std::nullopt;
+}
+
+std::optional<OndarDialogFault> OndarCheckBoxText(OndarDialogField field, int centerIndex,
+                                                  std::string_view text) {
+    if (text.find(',') == std::string_view::npos) return std::nullopt;
+    OndarDialogFault fault = Invalid(field);
+    fault.CenterIndex = field == OndarDialogField::EntryCenter ? centerIndex : 0;
+    fault.Message = field == OndarDialogField::CrosscutAngle
+                        ? RangeCheckMessage(text, CrosscutAngleLow, CrosscutAngleHigh)
+                        : *CommaFault(text, fault.Message);
+    return fault;
 }
 
 std::optional<OndarDialogFault> OndarCheckModelLimits(const OndarParams& v, int16_t unitSystem) {

@@ -61,6 +61,13 @@ std::optional<OndarDialogFault> OndarCheckDialogValues(const OndarParams& values
                                                        std::string_view crosscutAngleText,
                                                        const VeskParams& vesk);
 
+// The text of one box before its value is read (every box, before
+// OndarCheckDialogValues): a text with a comma is refused with
+// the box's message and the comma advice (base/dialog_input.h), on the box's
+// tab. `centerIndex` (1..9) names the centre-distance box of EntryCenter.
+std::optional<OndarDialogFault> OndarCheckBoxText(OndarDialogField field, int centerIndex,
+                                                  std::string_view text);
+
 // The ranges the stress model can compute with, for the standard tab's
 // height, depth, entry width and crosscut spacing (in the project's unit
 // system), checked after OndarCheckDialogValues. No fault: nullopt.

@@ -99,8 +99,9 @@ double CalculatorInputValue(std::string_view text) {
 
 std::string CalculatorInputProblem(std::string_view text) {
     if (IsNumericPrefix(text) || IsNumericText(text)) return {};
-    return "Not a number: '" + std::string(text) +
-           "'. Type a number such as 12.5, with \".\" as the decimal point.";
+    const std::string notANumber = "Not a number: '" + std::string(text) + "'.";
+    if (std::optional<std::string> comma = CommaFault(text, notANumber)) return *comma;
+    return notANumber + " Type a number such as 12.5, with \".\" as the decimal point.";
 }
 
 std::vector<std::string> CalculatorResults(size_t tab, size_t fromUnit, std::string_view inputText) {

@@ -28,7 +28,8 @@ double CalculatorInputValue(std::string_view text);
 
 // What the calculator says about its input text instead of converting it:
 // empty while the text is a number or the start of one ("", "-", "2e");
-// otherwise the message that names the text, which then converts to nothing.
+// otherwise the message that names the text, which then converts to nothing
+// (for a text with a comma, with the comma advice of base/dialog_input.h).
 std::string CalculatorInputProblem(std::string_view text);
 
 // What the result boxes of tab `tab` show for the input text in unit

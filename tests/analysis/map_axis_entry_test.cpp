@@ -30,7 +30,14 @@ TEST(ReadMapAxesTest, RefusesWithTheFirstFaultOfEitherAxis) {
         MapAxisEntry x, y;
         std::string message;
     } cases[] = {
-        {{MapInput::Depth, "5,5", "1000", "11"}, depth, "Depth of Cover: FROM must be a number"},
+        {{MapInput::Depth, "5,5", "1000", "11"},
+         depth,
+         "Depth of Cover: FROM must be a number\r\nValue '5,5': type numbers with a decimal point and no "
+         "thousands separator"},
+        {depth,
+         {MapInput::Height, "5", "8", "1,1"},
+         "Entry Height: COUNT must be a whole number from 2 to 101\r\nValue '1,1': type numbers with a "
+         "decimal point and no thousands separator"},
         {{MapInput::Depth, "500", "", "11"}, depth, "Depth of Cover: TO must be a number"},
         {{MapInput::Depth, "500", "inf", "11"}, depth, "Depth of Cover: TO must be a number"},
         {{MapInput::Cmrr, "50", "50", "5"}, depth, "CMRR: FROM and TO must differ"},

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/text_format.h"
 #include "support/recording_messenger.h"
 
 namespace vesk {
@@ -25,13 +26,32 @@ TEST(RangeCheck, MessagesForBlankOutsideAndNonNumericText) {
         {"abc", 4096, 16384,
          "Size of Command History Window: Value 'abc' is outside input range\r\nValid range is: 4096-16384"},
         {"1,5", 0.5, 2.5,
-         "Size of Command History Window: Value '1,5' is outside input range\r\nValid range is: 0.5-2.5"},
+         "Size of Command History Window: Value '1,5' is outside input range\r\nValid range is: 0.5-2.5"
+         "\r\nValue '1,5': type numbers with a decimal point and no thousands separator"},
+        {"4,096", 4096, 16384,
+         "Size of Command History Window: Value '4,096' is outside input range\r\nValid range is: 4096-16384"
+         "\r\nValue '4,096': type numbers with a decimal point and no thousands separator"},
         {"", 4096, 16384, "Size of Command History Window: Blank field not allowed"},
         {"  ", 4096, 16384, "Size of Command History Window: Blank field not allowed"},
     };
     for (const auto& c : cases) {
         const auto message = RangeCheckMessage(c.text, "Size of Command History Window", c.min, c.max);
         EXPECT_EQ(message.value_or(""), c.message) << "'" << c.text << "'";
+    }
+}
+
+TEST(CommaFault, RefusesEveryTextWithACommaWithTheFieldsMessage) {
+    const struct {
+        const char* text;
+        bool refused;
+    } cases[] = {{"45.5", false},  {"45,5", true},  {"1,500", true}, {"4,5,6", true},
+                 {"45.5,1", true}, {" 45 ", false}, {"1e3", false},  {"", false}};
+    for (const auto& c : cases) {
+        const auto fault = CommaFault(c.text, "Invalid interburden thickness");
+        ASSERT_EQ(fault.has_value(), c.refused) << "'" << c.text << "'";
+        if (fault)
+            EXPECT_EQ(*fault, "Invalid interburden thickness\r\nValue '" + std::string(TrimBlanks(c.text)) +
+                                  "': type numbers with a decimal point and no thousands separator");
     }
 }
 
@@ -54,12 +74,29 @@ TEST(NumericKeyFilter, KeepsTheTextANumberOrTheStartOfOne) {
         char key;
         bool accepted;
     } cases[] = {
-        {"12", 2, 0, '3', true},   {"12", 2, 0, 'a', false},  {"12", 2, 0, '.', true},
-        {"1.2", 3, 0, '.', false}, {"", 0, 0, '-', true},     {"", 0, 0, '.', true},
-        {"-", 1, 0, '.', true},    {"12", 0, 0, '-', true},   {"12", 1, 0, '-', false},
-        {"1.5", 3, 0, 'E', true},  {"1.5E", 4, 0, '-', true}, {"E", 0, 0, '1', true},
-        {"1.5", 0, 3, 'x', false}, {"1.5", 0, 3, '7', true},  {"12", 2, 0, ' ', true},
-        {"12 ", 3, 0, '3', false}, {"12", 2, 0, '%', false},  {"12", 2, 0, ',', false},
+        {"12", 2, 0, '3', true},
+        {"12", 2, 0, 'a', false},
+        {"12", 2, 0, '.', true},
+        {"1.2", 3, 0, '.', false},
+        {"", 0, 0, '-', true},
+        {"", 0, 0, '.', true},
+        {"-", 1, 0, '.', true},
+        {"12", 0, 0, '-', true},
+        {"12", 1, 0, '-', false},
+        {"1.5", 3, 0, 'E', true},
+        {"1.5E", 4, 0, '-', true},
+        {"E", 0, 0, '1', true},
+        {"1.5", 0, 3, 'x', false},
+        {"1.5", 0, 3, '7', true},
+        {"12", 2, 0, ' ', true},
+        {"12 ", 3, 0, '3', false},
+        {"12", 2, 0, '%', false},
+        // A comma reaches the box, for the check to refuse, and the text is
+        // judged without it as typing goes on.
+        {"12", 2, 0, ',', true},
+        {"45,", 3, 0, '5', true},
+        {"1,5", 3, 0, 'x', false},
+        {"", 0, 0, ',', true},
     };
     for (const auto& c : cases) {
         const int result = NumericKeyFilter(c.text, c.start, c.length, c.key);

@@ -2,6 +2,7 @@
 
 #include "graphs/chart_state.h"
 #include "graphs/graph_options.h"
+#include "graphs/graph_quantities.h"
 #include "graphs/graph_window_layout.h"
 #include "graphs/nearest_point.h"
 #include "project/settings.h"
@@ -58,6 +59,30 @@ TEST(GraphWindowRulesTest, ChartStateGoesBackIntoTheSettingsOfTheShownKind) {
     EXPECT_EQ(options.XAxisTitle[5], "Depth (ft)");
     EXPECT_EQ(options.YAxisTitle[5], "SF");
     EXPECT_EQ(options.XAxisTitle[4], Settings{}.XAxisTitle[4]);
+}
+
+// The Point ID labels name what each kind plots, in the project's units.
+TEST(GraphWindowRulesTest, PointLabelsNameThePlottedQuantityWithItsUnit) {
+    const struct {
+        int kind;
+        int16_t units;
+        const char* x;
+        const char* y;
+    } rows[] = {
+        {0, 0, "Depth of Cover (ft)", "Critical Interburden (ft)"},
+        {1, 1, "Crosscut Spacing (m)", "Critical Interburden (m)"},
+        {2, 0, "Depth of Cover (ft)", "Stability Factor"},
+        {3, 1, "Crosscut Spacing (m)", "Stability Factor"},
+        {4, 0, "Location of Pillar (ft)", "Average Vertical Stress (psi)"},
+        {5, 1, "Location of Pillar (m)", "Average Vertical Stress (MPa)"},
+        {6, 1, "Location of Pillar (m)", "Vertical Stress (MPa)"},
+        {7, 0, "Location of Pillar (ft)", "Vertical Stress (psi)"},
+        {8, 0, "", ""},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(GraphXQuantity(row.kind, row.units), row.x) << row.kind;
+        EXPECT_EQ(GraphYQuantity(row.kind, row.units), row.y) << row.kind;
+    }
 }
 
 TEST(GraphWindowRulesTest, ListEntriesAndChartExtent) {

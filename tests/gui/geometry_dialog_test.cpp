@@ -205,6 +205,41 @@ TEST_F(GeometryGuiTest, LayoutOptionsSwitchTheBoxesAndNextFormFillsTheWorkingCop
     EXPECT_FALSE(dialog.isEnabled());
 }
 
+// "45,5" may be 45.5 or 455: the typed comma reaches the box, and OK and Next
+// Form refuse the text with the box's message, storing nothing.
+TEST_F(GeometryGuiTest, TypedCommaIsRefusedAndNothingIsStored) {
+    const VeskParams stored = session.VeskInput;
+    const VeskParams work = session.VeskWork;
+    GeometryDialog dialog(session);
+    dialog.show();
+    QLineEdit* interburden = Box(dialog, "txtInter");
+    interburden->clear();
+    QTest::keyClicks(interburden, "45,5");
+    EXPECT_EQ(interburden->text(), "45,5");
+    for (const char* button : {"OK", "Next Form"}) {
+        SCOPED_TRACE(button);
+        ui.messages.clear();
+        Button(dialog, button)->click();
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].prompt,
+                  "Invalid interburden thickness\r\nValue '45,5': type numbers with a "
+                  "decimal point and no thousands separator");
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(dialog.focusWidget(), interburden);
+    }
+    EXPECT_EQ(session.VeskInput, stored);
+    EXPECT_EQ(session.VeskWork, work);
+    EXPECT_EQ(session.State.ProjectSaved, ByteTrue);
+    // The age is not filtered and 0 is a valid age: "4,5" is refused all the same.
+    interburden->setText("45.5");
+    Box(dialog, "txtAge")->setText("4,5");
+    ui.messages.clear();
+    Button(dialog, "OK")->click();
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].prompt.rfind("Invalid age of older workings\r\n", 0), 0u);
+    EXPECT_EQ(session.VeskInput, stored);
+}
+
 TEST_F(GeometryGuiTest, ThicknessAndGobBoxesTakeOnlyNumbersAndEveryBoxSelectsAllOnFocus) {
     GeometryDialog dialog(session);
     dialog.show();

@@ -32,6 +32,7 @@
 #include "base/recording_user_interface.h"
 #include "base/text_format.h"
 #include "graphs/graph_options.h"
+#include "graphs/graph_quantities.h"
 #include "graphs/graph_settings.h"
 #include "graphs/gui/graph_chart_widget.h"
 #include "graphs/gui/graph_options_dialog.h"
@@ -183,6 +184,11 @@ TEST_F(GraphWindowTest, DrawsTheCurvesOfEveryKindInBothUnitSystems) {
                 << xAxis->titleText().toStdString();
             EXPECT_EQ(yAxis->titleText().toStdString(), ws.Options.YAxisTitle[static_cast<size_t>(kind)]);
             EXPECT_EQ(xAxis->titleFont().pointSize(), 10);
+            // Point ID names what the kind plots, with its unit.
+            EXPECT_EQ(child<QLabel>(window, "lblXCaption")->text().toStdString(),
+                      GraphXQuantity(kind, units) + ":");
+            EXPECT_EQ(child<QLabel>(window, "lblSFCaption")->text().toStdString(),
+                      GraphYQuantity(kind, units) + ":");
             EXPECT_EQ(chart->titleFont().pointSize(), 15);
         }
     }

@@ -124,14 +124,19 @@ TEST_F(StartUpTest, OpenSaveAsAndReopenThroughTheFileDialogs) {
     EXPECT_EQ(window->workspace().VeskInput.InterburdenThickness, 60.0f);
 }
 
-TEST_F(StartUpTest, UnsavedChangesAreAskedAboutOnOpenAndCloseButNotOnNew) {
+TEST_F(StartUpTest, UnsavedChangesAreAskedAboutOnNewOpenAndClose) {
     auto window = StartWindow(Example("Longwall_Gob_Over.VSK"));
     Workspace& ws = window->workspace();
     ws.State.ProjectSaved = ByteFalse;
     screen_.messages.clear();
 
-    window->newProject();  // New asks nothing
-    EXPECT_TRUE(screen_.messages.empty());
+    screen_.scriptedAnswers = {MessageAnswer::No};
+    window->newProject();
+    ASSERT_EQ(screen_.messages.size(), 1u);
+    EXPECT_EQ(screen_.messages[0].prompt, "Save changes to: " + Example("Longwall_Gob_Over.VSK") + "?");
+    EXPECT_EQ(screen_.messages[0].buttons, MessageButtons::YesNoCancel);
+    EXPECT_EQ(window->windowTitle(), "Vesk: Untitled");
+    screen_.messages.clear();
 
     ws.State.ProjectSaved = ByteFalse;
     screen_.scriptedAnswers = {MessageAnswer::No};
@@ -147,6 +152,55 @@ TEST_F(StartUpTest, UnsavedChangesAreAskedAboutOnOpenAndCloseButNotOnNew) {
     EXPECT_EQ(screen_.messages[0].buttons, MessageButtons::YesNoCancel);
     screen_.scriptedAnswers = {MessageAnswer::No};
     EXPECT_TRUE(window->close());
+}
+
+// Open reads the file into a new project first: a damaged file, and Cancel at
+// the question, leave the project, its changes and its caption as they were.
+TEST_F(StartUpTest, FailedOrCancelledOpenKeepsTheProject) {
+    const std::string example = Example("Longwall_Gob_Over.VSK");
+    auto window = StartWindow(example);
+    Workspace& ws = window->workspace();
+    ws.Header.ProjectTitle = "Edited gate road";
+    ws.VeskInput.InterburdenThickness = 77;
+    ws.State.ProjectSaved = ByteFalse;
+    window->refresh();
+    const QString caption = window->windowTitle();
+    ASSERT_TRUE(caption.endsWith("*"));
+    auto expectKept = [&] {
+        EXPECT_EQ(ws.Header.ProjectTitle, "Edited gate road");
+        EXPECT_EQ(ws.VeskInput.InterburdenThickness, 77.0f);
+        EXPECT_EQ(ws.State.ProjectSaved, ByteFalse);
+        EXPECT_EQ(ws.Header.ProjectFileName, example);
+        EXPECT_EQ(window->windowTitle(), caption);
+    };
+
+    const std::string damaged = (home_.path() / "damaged.VSK").string();
+    test::WriteTextFile(damaged, "Vesk_103\r\n 0 \r\nCut short\r\n");
+    screen_.messages.clear();
+    screen_.scriptedAnswers = {MessageAnswer::No, MessageAnswer::Cancel};
+    {
+        const auto answer = AnswerFileDialog(QString::fromStdString(damaged));
+        window->action(Command::FileOpen)->trigger();
+    }
+    ASSERT_EQ(screen_.messages.size(), 2u);
+    EXPECT_EQ(screen_.messages[0].buttons, MessageButtons::YesNoCancel);
+    EXPECT_EQ(screen_.messages[1].prompt.rfind("Error occurred: ", 0), 0u) << screen_.messages[1].prompt;
+    expectKept();
+
+    // Cancel (Escape) at "Save changes" reads nothing; New likewise.
+    for (const char* route : {"Open", "New"}) {
+        SCOPED_TRACE(route);
+        screen_.messages.clear();
+        screen_.scriptedAnswers = {MessageAnswer::Cancel};
+        if (*route == 'O') {
+            ASSERT_FALSE(window->openProject(QString::fromStdString(Example("Longwall_Remnant_Under.VSK"))));
+        } else {
+            window->newProject();
+        }
+        ASSERT_EQ(screen_.messages.size(), 1u);
+        EXPECT_EQ(screen_.messages[0].prompt, "Save changes to: " + example + "?");
+        expectKept();
+    }
 }
 
 }  // namespace

@@ -55,6 +55,7 @@ TEST_F(UnitToolsTest, CalculatorConvertsWhatIsTyped) {
           QString::fromStdString(FormatGeneral(8.896440978786435 / 1000)), "2"}},
         {4, 0, "1", {"1", "12", "271447.137519685", "0.271447137519685"}},
         {3, 0, "abc", {"", "", "", "", ""}},
+        {0, 1, "45,5", {"", "", "", ""}},  // 45.5 or 455: converted into neither
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.typed);
@@ -71,6 +72,8 @@ TEST_F(UnitToolsTest, CalculatorConvertsWhatIsTyped) {
         // Text that is not a number is named under the box, not shown as 0.
         EXPECT_EQ(window.problemLabel(row.tab)->isVisibleTo(&window), row.expected.front().isEmpty());
     }
+    EXPECT_TRUE(window.problemLabel(0)->text().endsWith(
+        "'45,5': type numbers with a decimal point and no thousands separator"));
     // Choosing another unit converts the value again: 12 in are 1 ft.
     window.tabs()->setCurrentIndex(0);
     window.inputBox(0)->setText("12");

@@ -110,6 +110,44 @@ TEST(GeometryInputChecks, BoxTextThatIsNotANumberCountsAsZero) {
     EXPECT_EQ(GeometryBoxValue("-"), 0.0f);
 }
 
+// Plain numbers are read as meant; a comma may be a decimal or a thousands
+// separator, so every box refuses it with its own message before reading.
+TEST(GeometryInputChecks, TypedTextWithACommaIsRefusedInEveryBox) {
+    const struct {
+        const char* text;
+        bool refused;
+        float value;  // as read when accepted
+    } texts[] = {{"45.5", false, 45.5f}, {"45,5", true, 0},   {"1,500", true, 0},   {"4,5,6", true, 0},
+                 {"45.5,1", true, 0},    {" 45 ", false, 45}, {"1e3", false, 1000}, {"", false, 0}};
+    using F = GeometryField;
+    for (F field : {F::Interburden, F::SeamThickness, F::CMRR, F::Age, F::RemnantWidth, F::GobWidth1,
+                    F::GobWidth2, F::GobWidth}) {
+        for (const auto& t : texts) {
+            SCOPED_TRACE(GeometryFieldMessage(field) + " '" + t.text + "'");
+            const GeometryCheckResult result = CheckGeometryBoxText(field, t.text);
+            if (!t.refused) {
+                EXPECT_EQ(result.field, F::None);
+                EXPECT_EQ(GeometryBoxValue(t.text), t.value);
+                continue;
+            }
+            EXPECT_EQ(result.field, field);
+            EXPECT_EQ(result.message, GeometryFieldMessage(field) + "\r\nValue '" + t.text +
+                                          "': type numbers with a decimal point and no thousands separator");
+        }
+    }
+}
+
+TEST(VeskOptionsChecks, CellSizeWithACommaIsRefused) {
+    using F = VeskOptionsField;
+    EXPECT_EQ(CheckVeskOptions({"2,5", "0.5", "80", "150"}).field, F::CellSizeEnglish);
+    const VeskOptionsCheckResult metric = CheckVeskOptions({"2", "0,5", "80", "150"});
+    EXPECT_EQ(metric.field, F::CellSizeMetric);
+    EXPECT_EQ(metric.message,
+              "Invalid Jirn2D cell size (Metric Units (m))\r\nValue '0,5': type numbers with a "
+              "decimal point and no thousands separator");
+    EXPECT_EQ(CheckVeskOptions({"2", "0.5", "80", "1,50"}).field, F::PlotRangeMax);
+}
+
 TEST(VeskOptionsChecks, ParametricRangeBoxesInOrder) {
     using F = VeskOptionsField;
     const std::string outside = "' is outside input range\r\nValid range is: 0-150";

@@ -32,6 +32,8 @@ struct CheckRow {
     const char* message;
 };
 
+#define ADVICE "': type numbers with a decimal point and no thousands separator"
+
 TEST(KavoInputChecks, FirstFailureGivesFieldTabAndMessage) {
     const CheckRow rows[] = {
         {"height", [](auto& t, auto&) { t.EntryHeight = "0"; }, KavoField::EntryHeight, 0, KavoTab::Standard,
@@ -58,6 +60,24 @@ TEST(KavoInputChecks, FirstFailureGivesFieldTabAndMessage) {
         {"abutment 91", [](auto& t, auto&) { t.AbutmentAngle = "91"; }, KavoField::AbutmentAngle, 0,
          KavoTab::Defaults,
          "Abutment Angle (deg): Value '91' is outside input range\r\nValid range is: 0-90"},
+        // A comma is refused in any box before a value is read, with the box's
+        // own message: a comma box wins over a value fault in an earlier box.
+        {"comma height", [](auto& t, auto&) { t.EntryHeight = "7,5"; }, KavoField::EntryHeight, 0,
+         KavoTab::Standard, "Invalid entry height\r\nValue '7,5" ADVICE},
+        {"comma depth after a zero panel",
+         [](auto& t, auto&) {
+             t.PanelWidth = "0";
+             t.DepthOfCover = "1,500";
+         },
+         KavoField::DepthOfCover, 0, KavoTab::Standard, "Invalid depth of cover\r\nValue '1,500" ADVICE},
+        {"comma tailgate factor", [](auto& t, auto&) { t.SFTailgate = "1,5"; }, KavoField::SFTailgate, 0,
+         KavoTab::CmrrSizing,
+         "Tailgate: Value '1,5' is outside input range\r\nValid range is: 0.1-10\r\nValue '1,5" ADVICE},
+        {"comma yield width of equal pillars", [](auto& t, auto&) { t.YieldPillarWidth = "4,5,6"; },
+         KavoField::YieldPillarWidth, 0, KavoTab::CmrrSizing,
+         "Invalid width of Yield Pillar(s)\r\nValue '4,5,6" ADVICE},
+        {"comma second pillar", [](auto& t, auto&) { t.EntryCenters[2] = "120.5,1"; }, KavoField::EntryCenter,
+         2, KavoTab::Standard, "Invalid entry spacing\r\nValue '120.5,1" ADVICE},
         {"unit weight", [](auto& t, auto&) { t.UnitWeight = "0"; }, KavoField::UnitWeight, 0,
          KavoTab::Defaults, "Invalid overburden unit weight"},
         {"undermining",

@@ -135,11 +135,22 @@ bool Open(Workspace& ws, const std::string& path) {
     return FileOpen(ws);
 }
 
-void ExpectEmptyUntitledProject(const Workspace& ws) {
+// A project with values of its own, open before a file that cannot be read.
+void PrepareOpenProject(Workspace& ws) {
+    ws.Header.ProjectTitle = "open before";
+    PutRecords(ws, DistinctRecords());
+    ws.State.ProjectSaved = 0;
+    ws.State.NoData = 0;
+}
+
+// Nothing of a refused file reaches the project: it keeps its values, its
+// unsaved state and its name (untitled in these tests).
+void ExpectProjectKept(const Workspace& ws) {
     EXPECT_EQ(ws.Header.ProjectFileName, "Untitled");
-    EXPECT_EQ(ws.State.NoData, 255);
-    EXPECT_EQ(ws.Header.ProjectTitle, "");
-    EXPECT_EQ(StoredRecords(ws), NewProjectRecords(ws.Header.UnitSystem));
+    EXPECT_EQ(ws.State.NoData, 0);
+    EXPECT_EQ(ws.State.ProjectSaved, 0);
+    EXPECT_EQ(ws.Header.ProjectTitle, "open before");
+    EXPECT_EQ(StoredRecords(ws), DistinctRecords());
 }
 
 TEST(ProjectFile, EveryFieldSurvivesSaveAndOpen) {
@@ -336,13 +347,15 @@ TEST(ProjectFile, RefusesUnknownTagsWithInvalidFileType) {
                                          16),
                              std::string("Vesk_10")}) {
         Fixture f;
-        f.ws.Header.ProjectTitle = "open before";
+        PrepareOpenProject(f.ws);
+        f.ui.scriptedAnswers = {MessageAnswer::No};  // to "Save changes"
         test::WriteTextFile(f.dir.file("bad.VSK"), text);
         EXPECT_FALSE(Open(f.ws, f.dir.file("bad.VSK")));
+        f.ui.messages.erase(f.ui.messages.begin());
         ASSERT_EQ(f.ui.messages.size(), 1u);
         EXPECT_EQ(f.ui.messages[0].prompt, "Invalid File Type");
         EXPECT_EQ(f.ui.messages[0].title, "");
-        ExpectEmptyUntitledProject(f.ws);
+        ExpectProjectKept(f.ws);
     }
 }
 
@@ -377,9 +390,12 @@ TEST(ProjectFile, MalformedFilesAreReportedWithFileAndLine) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Fixture f;
+        PrepareOpenProject(f.ws);
+        f.ui.scriptedAnswers = {MessageAnswer::No};  // to "Save changes"
         const std::string path = f.dir.file("broken.VSK");
         test::WriteTextFile(path, c.text);
         EXPECT_FALSE(Open(f.ws, path));
+        f.ui.messages.erase(f.ui.messages.begin());
         ASSERT_EQ(f.ui.messages.size(), 1u);
         const std::string& prompt = f.ui.messages[0].prompt;
         const std::string number = "(" + std::to_string(c.number) + ")";
@@ -391,18 +407,20 @@ TEST(ProjectFile, MalformedFilesAreReportedWithFileAndLine) {
         EXPECT_EQ(prompt.find(". Procedure Terminated") != std::string::npos, !fileError) << prompt;
         EXPECT_EQ(f.ui.messages[0].buttons, fileError ? MessageButtons::RetryCancel : MessageButtons::Ok);
         EXPECT_NE(f.ws.History.Text.find("Error " + std::to_string(c.number) + ":"), std::string::npos);
-        ExpectEmptyUntitledProject(f.ws);
+        ExpectProjectKept(f.ws);
     }
 }
 
 TEST(ProjectFile, RetryReadsTheFileAgain) {
     Fixture f;
     const std::string path = f.dir.file("later.VSK");
-    f.ui.scriptedAnswers = {MessageAnswer::Retry, MessageAnswer::Cancel};
+    PrepareOpenProject(f.ws);
+    f.ui.scriptedAnswers = {MessageAnswer::No, MessageAnswer::Retry, MessageAnswer::Cancel};
     EXPECT_FALSE(Open(f.ws, path));
+    f.ui.messages.erase(f.ui.messages.begin());
     ASSERT_EQ(f.ui.messages.size(), 2u);
     EXPECT_EQ(f.ui.messages[0].prompt, "Error occurred: File not found in " + path + " (53)");
-    ExpectEmptyUntitledProject(f.ws);
+    ExpectProjectKept(f.ws);
 }
 
 TEST(ProjectFile, DescriptionIsNormalisedOnSave) {
@@ -540,6 +558,7 @@ TEST(ProjectFile, OpenAsksToSaveTheModifiedProjectUnderItsOwnName) {
     ASSERT_TRUE(Open(f.ws, next));
     EXPECT_EQ(f.ui.messages[0].prompt, "Save changes to: " + previous + "?");
     EXPECT_EQ(f.ui.messages[0].defaultAnswer, MessageAnswer::No);
+    EXPECT_EQ(f.ui.messages[0].buttons, MessageButtons::YesNoCancel);
     EXPECT_NE(test::ReadTextFile(previous).find("\r\nedited\r\n"), std::string::npos);
     EXPECT_EQ(f.ws.Header.ProjectFileName, next);
     EXPECT_EQ(f.ws.Header.ProjectTitle, "Old file");
@@ -553,7 +572,30 @@ TEST(ProjectFile, OpenAsksToSaveTheModifiedProjectUnderItsOwnName) {
     EXPECT_EQ(f.ws.Header.ProjectTitle, "unsaved work");
     EXPECT_EQ(f.ws.Header.ProjectFileName, "Untitled");
 
+    // Cancel (and Escape): the project, its changes and its name stay.
+    f.ws.State.PreviousFileName = previous;
+    f.ui.scriptedAnswers = {MessageAnswer::Cancel};
+    EXPECT_FALSE(Open(f.ws, next));
+    EXPECT_EQ(f.ws.Header.ProjectTitle, "unsaved work");
+    EXPECT_EQ(f.ws.Header.ProjectFileName, previous);
+    EXPECT_EQ(f.ws.State.ProjectSaved, 0);
+
+    // New asks the same question about the project open now.
+    f.ws.Header.ProjectFileName = previous;
+    f.ui.messages.clear();
+    f.ui.scriptedAnswers = {MessageAnswer::Cancel};
+    EXPECT_FALSE(NewProjectCommand(f.ws, {}));
+    ASSERT_EQ(f.ui.messages.size(), 1u);
+    EXPECT_EQ(f.ui.messages[0].prompt, "Save changes to: " + previous + "?");
+    EXPECT_EQ(f.ws.Header.ProjectTitle, "unsaved work");
+    f.ui.scriptedAnswers = {MessageAnswer::No};
+    EXPECT_TRUE(NewProjectCommand(f.ws, {}));
+    EXPECT_EQ(f.ws.Header.ProjectTitle, "");
+    EXPECT_EQ(f.ws.Header.ProjectFileName, "Untitled");
+
     // No: opened without saving.
+    f.ws.Header.ProjectTitle = "unsaved work";
+    f.ws.State.ProjectSaved = 0;
     f.ui.scriptedAnswers = {MessageAnswer::No};
     f.ws.State.PreviousFileName = previous;
     ASSERT_TRUE(Open(f.ws, next));

@@ -203,6 +203,7 @@ TEST_F(SettingsFileTest, MissingKeysTakeTheirIfMissingValues) {
     const Settings& s = ws.Options;
     // Keys with a value for the missing case.
     EXPECT_EQ(s.CopyExampleFiles, 1);
+    EXPECT_EQ(s.FileExtension, "VSK");  // an empty extension means the program's own
     EXPECT_EQ(s.DisplayFontName, "Courier New");
     EXPECT_EQ(s.BrowseFontName, "Courier New");
     EXPECT_EQ(s.EnableDirectAccess, 1);
@@ -220,7 +221,6 @@ TEST_F(SettingsFileTest, MissingKeysTakeTheirIfMissingValues) {
     EXPECT_EQ(s.GraphStyle, 1);
     EXPECT_EQ(s.SymbolSize, 3);
     EXPECT_EQ(s.ExternalEditor, "");
-    EXPECT_EQ(s.FileExtension, "");
     EXPECT_EQ(s.GraphTitle, "");
     EXPECT_EQ(s.GridBackColors[1], 0);
     EXPECT_EQ(s.DataPath, ws.Paths.UserDataFolder);  // a folder that does not exist
@@ -327,6 +327,10 @@ TEST_F(SettingsFileTest, SettingsDialogChecksPathThenSizeThenExtension) {
          SettingsDialogField::MaxDisplaySize,
          "Size of Command History Window: Value 'lots' is outside input range\r\nValid range is: 4096-16384"},
         {{folder, "16384", "V.K"}, SettingsDialogField::FileExtension, "Invalid character in file extension"},
+        {{folder, "4,096", "VSK"},
+         SettingsDialogField::MaxDisplaySize,
+         "Size of Command History Window: Value '4,096' is outside input range\r\nValid range is: 4096-16384"
+         "\r\nValue '4,096': type numbers with a decimal point and no thousands separator"},
         {{folder, "8192", "vs1"}, SettingsDialogField::None, ""},
         {{folder + "/", "8192", ""}, SettingsDialogField::None, ""},
     };
@@ -345,6 +349,9 @@ TEST_F(SettingsFileTest, SettingsDialogChecksPathThenSizeThenExtension) {
     SettingsDialogText lower{folder, "8192", "vs1"};
     CheckSettingsDialog(ws, lower);
     EXPECT_EQ(lower.FileExtension, "VS1");
+    SettingsDialogText empty{folder, "8192", ""};
+    CheckSettingsDialog(ws, empty);
+    EXPECT_EQ(empty.FileExtension, "VSK");
 }
 
 }  // namespace

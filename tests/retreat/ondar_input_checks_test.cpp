@@ -213,6 +213,41 @@ TEST(OndarCheckDialogValues, ReportsTheFirstFailingCheckWithItsTabAndField) {
     }
 }
 
+// Every box refuses a text with a comma, with its own message on its own tab,
+// whatever the loading condition checks; plain numbers pass to the checks.
+TEST(OndarCheckBoxText, RefusesACommaWithTheBoxesMessage) {
+    const std::string advice = "': type numbers with a decimal point and no thousands separator";
+    const struct {
+        F field;
+        int centre;
+        const char* text;
+        std::string message;  // empty: the text may be read
+        T tab;
+    } rows[] = {
+        {F::DepthOfCover, 0, "7,5", "Invalid depth of cover\r\nValue '7,5" + advice, T::Standard},
+        {F::DepthOfCover, 0, " 45 ", "", T::Standard},
+        {F::DepthOfCover, 0, "1e3", "", T::Standard},
+        {F::DepthOfCover, 0, "", "", T::Standard},
+        {F::CrosscutAngle, 0, "4,5",
+         "Value '4,5' is outside input range\r\nValid range is: 30-90\r\nValue '4,5" + advice, T::Standard},
+        {F::AMZBreadth, 0, "1,500", "Invalid breadth of AMZ\r\nValue '1,500" + advice, T::Defaults},
+        {F::SecondGobSlabCut, 0, "4,5,6",
+         "Invalid extent of slab cut in barrier of second gob\r\nValue '4,5,6" + advice, T::Retreat},
+        {F::EntryCenter, 3, "45.5,1", "Invalid entry spacing\r\nValue '45.5,1" + advice, T::Standard},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.text);
+        const auto fault = OndarCheckBoxText(row.field, row.centre, row.text);
+        ASSERT_EQ(fault.has_value(), !row.message.empty());
+        if (!fault) continue;
+        EXPECT_EQ(fault->Field, row.field);
+        EXPECT_EQ(fault->CenterIndex, row.centre);
+        EXPECT_EQ(fault->Tab, row.tab);
+        EXPECT_EQ(fault->Message, row.message);
+        EXPECT_EQ(fault->TitleSuffix, "Range Error");
+    }
+}
+
 TEST(OndarDialogRules, SketchIndexFollowsLoadingAndLeaveRows) {
     EXPECT_EQ(OndarSketchIndex(0, true, true, true, true), 0);
     EXPECT_EQ(OndarSketchIndex(1, false, false, true, true), 1);

@@ -86,7 +86,8 @@ TEST(UnitCalculator, ResultBoxesOfATab) {
     for (const char* typing : {"", "-", "1.", "2e-", " 3 "})
         EXPECT_EQ(CalculatorInputProblem(typing), "") << typing;
     EXPECT_EQ(CalculatorInputProblem("1,5"),
-              "Not a number: '1,5'. Type a number such as 12.5, with \".\" as the decimal point.");
+              "Not a number: '1,5'.\r\nValue '1,5': type numbers with a decimal point and no thousands "
+              "separator");
     EXPECT_NE(CalculatorInputProblem("abc"), "");
     EXPECT_EQ(CalculatorTabs()[4].Caption, std::string("Pressure/stress gradient units"));
 }

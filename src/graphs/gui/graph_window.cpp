@@ -25,6 +25,7 @@
 #include "base/text_format.h"
 #include "graphs/graph_export.h"
 #include "graphs/graph_project_marks.h"
+#include "graphs/graph_quantities.h"
 #include "graphs/graph_settings.h"
 #include "graphs/graph_window_layout.h"
 #include "graphs/gui/graph_chart_widget.h"
@@ -97,16 +98,19 @@ void GraphWindow::buildPointIdFrame() {
     frame1_ = new QGroupBox("Point ID", centralWidget());
     frame1_->setObjectName("Frame1");
     auto* row = new QHBoxLayout(frame1_);
-    auto addPair = [&](const char* caption, const char* name, int stretch) {
-        row->addWidget(new QLabel(caption, frame1_));
+    auto addPair = [&](const char* caption, const char* name, int stretch, QLabel** captionLabel = nullptr) {
+        auto* captionText = new QLabel(caption, frame1_);
+        captionText->setObjectName(QString(name) + "Caption");
+        if (captionLabel) *captionLabel = captionText;
+        row->addWidget(captionText);
         auto* value = new QLabel(frame1_);
         value->setObjectName(name);
         value->setMinimumWidth(value->fontMetrics().horizontalAdvance("00000.00"));
         row->addWidget(value, stretch);
         return value;
     };
-    lblX_ = addPair("X-coord:", "lblX", 1);
-    lblSF_ = addPair("Stability Fact:", "lblSF", 1);
+    lblX_ = addPair("X-coord:", "lblX", 1, &xCaption_);
+    lblSF_ = addPair("Stability Fact:", "lblSF", 1, &yCaption_);
     lblCurve_ = addPair("Curve:", "lblCurve", 3);
 }
 
@@ -135,6 +139,8 @@ void GraphWindow::graphInit(int kind) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     kind_ = kind;
     PrepareGraphSettings(ws_.Options, ws_.Graph, ws_.Header.UnitSystem, kind);
+    xCaption_->setText(QString::fromStdString(GraphXQuantity(kind, ws_.Header.UnitSystem) + ":"));
+    yCaption_->setText(QString::fromStdString(GraphYQuantity(kind, ws_.Header.UnitSystem) + ":"));
     chart_->graphInit(ws_.Options, kind);
     QApplication::restoreOverrideCursor();
 }

@@ -67,6 +67,9 @@ private:
     QPointer<QWidget> owner_;
     GraphChartWidget* chart_ = nullptr;
     QGroupBox* frame1_ = nullptr;
+    // The captions name the kind's plotted quantities with their units.
+    QLabel* xCaption_ = nullptr;
+    QLabel* yCaption_ = nullptr;
     QLabel* lblX_ = nullptr;
     QLabel* lblSF_ = nullptr;
     QLabel* lblCurve_ = nullptr;

@@ -265,8 +265,17 @@ QLineEdit* GeometryDialog::box(GeometryField field) const {
 }
 
 bool GeometryDialog::checkFields() {
-    const GeometryCheckResult fault = CheckGeometryDialog(currentValues(), session_.Header.UnitSystem);
-    if (fault.field == GeometryField::None) return true;
+    // Every box is stored on OK, so a comma is refused in any of them, the
+    // boxes of the other layout included, before a value is read.
+    GeometryCheckResult fault;
+    using F = GeometryField;
+    for (F field : {F::Interburden, F::SeamThickness, F::CMRR, F::Age, F::RemnantWidth, F::GobWidth1,
+                    F::GobWidth2, F::GobWidth}) {
+        fault = CheckGeometryBoxText(field, box(field)->text().toStdString());
+        if (fault.field != F::None) break;
+    }
+    if (fault.field == F::None) fault = CheckGeometryDialog(currentValues(), session_.Header.UnitSystem);
+    if (fault.field == F::None) return true;
     ShowMessage(session_.messenger(), fault.message, MessageButtons::Ok, MessageIcon::Error,
                 TitlePrefix(TitlePrefixNumber) + "Range Error");
     if (QLineEdit* failing = box(fault.field)) {

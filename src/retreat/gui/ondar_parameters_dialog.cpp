@@ -734,8 +734,22 @@ QLineEdit* OndarParametersDialog::faultField(const OndarDialogFault& fault) cons
 }
 
 bool OndarParametersDialog::checkDialog() {
+    // Every box is stored on OK, so a comma is refused in any of them before
+    // a value is read.
+    std::optional<OndarDialogFault> fault;
+    for (int f = 0; !fault && f <= static_cast<int>(OndarDialogField::EntryCenter); ++f) {
+        const auto field = static_cast<OndarDialogField>(f);
+        const int centres =
+            field == OndarDialogField::EntryCenter ? static_cast<int>(OndarParams::MaxEntries) - 1 : 1;
+        for (int i = 1; !fault && i <= centres; ++i) {
+            OndarDialogFault at;
+            at.Field = field;
+            at.CenterIndex = i;
+            if (const QLineEdit* box = faultField(at)) fault = OndarCheckBoxText(field, i, Text(box));
+        }
+    }
     const OndarParams values = dialogValues();
-    auto fault = OndarCheckDialogValues(values, Text(angle_), geometry());
+    if (!fault) fault = OndarCheckDialogValues(values, Text(angle_), geometry());
     if (!fault) fault = OndarCheckModelLimits(values, unitSystem_);
     if (!fault) return true;
     ShowMessage(ws_.messenger(), OndarRefusalText(*fault, unitSystem_), MessageButtons::Ok,

@@ -1,14 +1,20 @@
 // A look at the geometry dialog, its layout sketches, the options dialog and
 // the solver output window under a display, for screenshots:
-//   geometry_preview dialog N [--metric] | large N | options [TAB] | output
+//   geometry_preview dialog N [--metric] [--type TEXT] | large N | options [TAB] | output
+// --type types TEXT into the interburden box key by key and presses OK; the
+// check's message goes to stderr.
 //   geometry_preview sheet OUT.png        (the eight sketches side by side)
 //   geometry_preview pdf N OUT.pdf        (the large view's printout of sketch N)
 // N is the sketch number 0..7 (4 x mining mode + 2 x previous mining + position).
 #include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPrinter>
+#include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 
 #include "base/recording_user_interface.h"
 #include "interaction/gui/geometry_dialog.h"
@@ -76,6 +82,20 @@ int main(int argc, char** argv) {
     session.Header.UnitSystem = args.contains(QStringLiteral("--metric")) ? vesk::Metric : vesk::English;
     if (what == QLatin1String("dialog")) {
         vesk::GeometryDialog dialog(session);
+        const qsizetype typed = args.indexOf(QStringLiteral("--type"));
+        if (typed > 0 && typed + 1 < args.size()) {
+            QTimer::singleShot(300, &dialog, [&dialog, text = args[typed + 1]] {
+                auto* box = dialog.findChild<QLineEdit*>(QStringLiteral("txtInter"));
+                box->setFocus();
+                box->clear();
+                for (const QChar c : text) {
+                    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+                    QApplication::sendEvent(box, &press);
+                }
+                for (QPushButton* button : dialog.findChildren<QPushButton*>())
+                    if (button->text() == QLatin1String("OK")) button->click();
+            });
+        }
         return dialog.exec();
     }
     if (what == QLatin1String("large")) {
