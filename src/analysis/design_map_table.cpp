@@ -32,9 +32,10 @@ TableCell Word(InteractionVerdict verdict) {
     return std::string(VerdictWord(verdict));
 }
 
-// The columns after the axis values and the status, written once as names
-// (row null) and then once per cell.
-void AddResults(ExportTable& table, std::vector<TableCell>* row, const DesignMapCell& c, bool roomAndPillar) {
+}  // namespace
+
+void AddMapCellColumns(ExportTable& table, std::vector<TableCell>* row, const DesignMapCell& c,
+                       bool roomAndPillar) {
     const bool ok = row != nullptr && c.ok();
     auto add = [&](const std::string& name, TableCell value) {
         if (row == nullptr)
@@ -59,21 +60,19 @@ void AddResults(ExportTable& table, std::vector<TableCell>* row, const DesignMap
     AddArray(table, row, "AllowableStressRet", r.AllowableStressRet, 2, ok);
 }
 
-}  // namespace
-
 ExportTable DesignMapTable(const DesignMap& map) {
     const ProjectDocument& project = map.project();
     const bool roomAndPillar = project.VeskInput.ActiveMiningMode == 1;
     ExportTable table;
     table.Columns = {std::string(MapInputName(map.xAxis().Input)),
                      std::string(MapInputName(map.yAxis().Input)), "status"};
-    AddResults(table, nullptr, DesignMapCell{}, roomAndPillar);
+    AddMapCellColumns(table, nullptr, DesignMapCell{}, roomAndPillar);
     for (const DesignMapCell& c : map.cells()) {
         std::vector<TableCell> row;
         row.emplace_back(std::in_place_type<double>, MapAxisDecimal(project, map.xAxis().Input, c.X));
         row.emplace_back(std::in_place_type<double>, MapAxisDecimal(project, map.yAxis().Input, c.Y));
         row.emplace_back(std::in_place_type<std::string>, c.StatusText());
-        AddResults(table, &row, c, roomAndPillar);
+        AddMapCellColumns(table, &row, c, roomAndPillar);
         table.Rows.push_back(std::move(row));
     }
     return table;

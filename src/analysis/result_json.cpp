@@ -94,7 +94,14 @@ CalcJson CellJson(const DesignMap& map, const DesignMapCell& c) {
     out["x"] = MapAxisDecimal(map.project(), map.xAxis().Input, c.X);
     out["y"] = MapAxisDecimal(map.project(), map.yAxis().Input, c.Y);
     out["status"] = c.StatusText();
-    if (!c.ok()) return out;
+    AddMapCellResults(c, out);
+    return out;
+}
+
+}  // namespace
+
+void AddMapCellResults(const DesignMapCell& c, CalcJson& out) {
+    if (!c.ok()) return;
     const InteractionResults& r = c.Interaction;
     out["Verdict"] = VerdictKeys(r, c.ActiveMiningMode);
     if (c.ActiveMiningMode == 1) {
@@ -109,10 +116,7 @@ CalcJson CellJson(const DesignMap& map, const DesignMapCell& c) {
     out["CriticalInterburdenRet"] = JsonArray(r.CriticalInterburdenRet, 2);
     out["AllowableStressDev"] = JsonArray(r.AllowableStressDev, 2);
     out["AllowableStressRet"] = JsonArray(r.AllowableStressRet, 2);
-    return out;
 }
-
-}  // namespace
 
 CalcJson DesignMapJson(const DesignMap& map) {
     CalcJson cells = CalcJson::array();
