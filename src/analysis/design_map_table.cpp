@@ -1,9 +1,11 @@
 #include "analysis/design_map_table.h"
 
 #include <string>
+#include <tuple>
 
 #include "analysis/design_map.h"
 #include "base/text_format.h"
+#include "interaction/result_units.h"
 
 namespace vesk {
 
@@ -16,26 +18,25 @@ TableCell Number(double value) {
     return value;
 }
 
-template <typename T, size_t Size>
-void AddArray(ExportTable& table, std::vector<TableCell>* row, const std::string& name,
-              const std::array<T, Size>& values, size_t count, bool ok) {
-    for (size_t i = 1; i <= count; ++i) {
-        if (row == nullptr)
-            table.Columns.push_back(name + "(" + std::to_string(i) + ")");
-        else
-            row->push_back(ok ? Number(values[i]) : TableCell{});
-    }
-}
-
 TableCell Word(InteractionVerdict verdict) {
     if (verdict == InteractionVerdict::None) return {};
     return std::string(VerdictWord(verdict));
 }
 
+// The loading conditions of the longwall factors 1..5, as page 3 names them.
+constexpr const char* kLongwallLoadings[] = {"development", "headgate", "bleeder", "tailgate", "isolated"};
+
 }  // namespace
 
+std::string MapAxisHeader(const ProjectDocument& project, MapInput input) {
+    std::string header(MapInputCaption(input));
+    if (MapInputIsLength(input))
+        header += std::string(" (") + LengthUnitName(project.Header.UnitSystem) + ")";
+    return header;
+}
+
 void AddMapCellColumns(ExportTable& table, std::vector<TableCell>* row, const DesignMapCell& c,
-                       bool roomAndPillar) {
+                       int16_t unitSystem) {
     const bool ok = row != nullptr && c.ok();
     auto add = [&](const std::string& name, TableCell value) {
         if (row == nullptr)
@@ -43,36 +44,52 @@ void AddMapCellColumns(ExportTable& table, std::vector<TableCell>* row, const De
         else
             row->push_back(ok ? std::move(value) : TableCell{});
     };
+    const bool roomAndPillar = c.ActiveMiningMode == 1;
+    const std::string second = roomAndPillar ? "retreat" : "tailgate loading";
     const InteractionResults& r = c.Interaction;
-    add("Verdict Development", Word(r.DevelopmentVerdict));
-    add(roomAndPillar ? "Verdict Retreat" : "Verdict Tailgate", Word(r.SecondCaseVerdict));
+    add("Condition, development", Word(r.DevelopmentVerdict));
+    add("Condition, " + second, Word(r.SecondCaseVerdict));
     if (roomAndPillar) {
-        AddArray(table, row, "OndarSFMS", c.OndarSFMS, 2, ok);
-        add("SuggestedSFRet", Number(r.SuggestedSFRet));
-        add("MinOndarSFMS", Number(r.MinOndarSFMS));
+        add("Multiple-seam stability factor, development", Number(c.OndarSFMS[1]));
+        add("Multiple-seam stability factor, retreat", Number(c.OndarSFMS[2]));
+        add("Suggested stability factor, retreat", Number(r.SuggestedSFRet));
+        add("Least multiple-seam stability factor", Number(r.MinOndarSFMS));
     } else {
-        AddArray(table, row, "KavoSFMS", c.KavoSFMS, 5, ok);
-        add("SuggestedSFTailgate", Number(r.SuggestedSFTailgate));
+        for (size_t i = 1; i <= 5; ++i)
+            add(std::string("Multiple-seam stability factor, ") + kLongwallLoadings[i - 1] + " loading",
+                Number(c.KavoSFMS[i]));
+        add("Suggested stability factor, tailgate loading", Number(r.SuggestedSFTailgate));
     }
-    AddArray(table, row, "CriticalInterburdenDev", r.CriticalInterburdenDev, 2, ok);
-    AddArray(table, row, "CriticalInterburdenRet", r.CriticalInterburdenRet, 2, ok);
-    AddArray(table, row, "AllowableStressDev", r.AllowableStressDev, 2, ok);
-    AddArray(table, row, "AllowableStressRet", r.AllowableStressRet, 2, ok);
+    const std::string length = std::string(" (") + LengthUnitName(unitSystem) + ")";
+    const std::string stress = std::string(" (") + StressUnitName(unitSystem) + ")";
+    for (const auto& [stage, critical, allowable] :
+         {std::tuple{std::string("development"), &r.CriticalInterburdenDev, &r.AllowableStressDev},
+          std::tuple{second, &r.CriticalInterburdenRet, &r.AllowableStressRet}}) {
+        for (size_t i = 1; i <= 2; ++i) {
+            const std::string support = i == 2 ? ", with supplemental support" : "";
+            add("Critical interburden, " + stage + support + length,
+                InterburdenInProjectUnits((*critical)[i], unitSystem));
+            add("Allowable total vertical stress, " + stage + support + stress,
+                StressInProjectUnits((*allowable)[i], unitSystem));
+        }
+    }
 }
 
 ExportTable DesignMapTable(const DesignMap& map) {
     const ProjectDocument& project = map.project();
-    const bool roomAndPillar = project.VeskInput.ActiveMiningMode == 1;
+    const int16_t unitSystem = project.Header.UnitSystem;
     ExportTable table;
-    table.Columns = {std::string(MapInputName(map.xAxis().Input)),
-                     std::string(MapInputName(map.yAxis().Input)), "status"};
-    AddMapCellColumns(table, nullptr, DesignMapCell{}, roomAndPillar);
+    table.Columns = {MapAxisHeader(project, map.xAxis().Input), MapAxisHeader(project, map.yAxis().Input),
+                     "Status"};
+    DesignMapCell names;
+    names.ActiveMiningMode = project.VeskInput.ActiveMiningMode;
+    AddMapCellColumns(table, nullptr, names, unitSystem);
     for (const DesignMapCell& c : map.cells()) {
         std::vector<TableCell> row;
         row.emplace_back(std::in_place_type<double>, MapAxisDecimal(project, map.xAxis().Input, c.X));
         row.emplace_back(std::in_place_type<double>, MapAxisDecimal(project, map.yAxis().Input, c.Y));
         row.emplace_back(std::in_place_type<std::string>, c.StatusText());
-        AddMapCellColumns(table, &row, c, roomAndPillar);
+        AddMapCellColumns(table, &row, c, unitSystem);
         table.Rows.push_back(std::move(row));
     }
     return table;

@@ -35,6 +35,14 @@ CalcJson JsonArray(const std::array<T, Size>& values, std::size_t count) {
     return out;
 }
 
+// The units of the results: "System" ("english", "metric"), the project's
+// "Length" and "Stress" units, "Keys" (the unit of each model-unit key: the
+// statistics work in ft and psi whatever the project's units) and
+// "InProjectUnits" (the unit of each key of the results' "InProjectUnits"
+// object, which holds the same values converted as page 1 converts them).
+// `withRun`: the keys of a whole calculation, not only those of a map cell.
+CalcJson UnitsJson(int16_t unitSystem, bool withRun);
+
 // The last report page of the working copy's method: 4 longwall, 6 retreat.
 int LastReportPage(const Workspace& ws);
 
@@ -60,8 +68,9 @@ CalcJson DesignMapJson(const DesignMap& map);
 // The results of a completed map cell under the calculation's own names
 // (Verdict, the method's multiple-seam factors and suggested value, the
 // critical interburden and allowable stress of both cases); nothing for a
-// cell that did not complete.
-void AddMapCellResults(const DesignMapCell& cell, CalcJson& out);
+// cell that did not complete. InProjectUnits holds the lengths and stresses
+// converted to the unit system's.
+void AddMapCellResults(const DesignMapCell& cell, int16_t unitSystem, CalcJson& out);
 
 // The text every front end prints: two-space indents, bytes that are not
 // UTF-8 replaced.

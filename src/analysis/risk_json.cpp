@@ -6,7 +6,7 @@
 #include "analysis/design_map_table.h"
 #include "analysis/risk_study.h"
 #include "analysis/risk_summary.h"
-#include "project/units.h"
+#include "interaction/result_units.h"
 
 namespace vesk {
 namespace {
@@ -15,11 +15,11 @@ namespace {
 // roof rating.
 std::string InputUnit(const RiskStudy& study, MapInput input) {
     if (!MapInputIsLength(input)) return "";
-    return study.project().Header.UnitSystem == Metric ? "m" : "ft";
+    return LengthUnitName(study.project().Header.UnitSystem);
 }
 
 std::string LengthUnit(const RiskStudy& study) {
-    return study.project().Header.UnitSystem == Metric ? "m" : "ft";
+    return LengthUnitName(study.project().Header.UnitSystem);
 }
 
 CalcJson ProportionJson(const Proportion& p) {
@@ -138,27 +138,30 @@ CalcJson RiskStudyJson(const RiskStudy& study, const RiskSummary& summary) {
             one[std::string(MapInputName(study.inputs()[k].Input))] = SampleValue(study, k, s.Values[k]);
         one["status"] = StatusWord(s.Result.Status);
         if (!s.Result.ok() && s.Result.Status != MapCellStatus::NotRun) one["message"] = s.Result.Message;
-        AddMapCellResults(s.Result, one);
+        AddMapCellResults(s.Result, study.project().Header.UnitSystem, one);
         samples.push_back(one);
     }
     out["samples"] = samples;
+    out["Units"] = UnitsJson(study.project().Header.UnitSystem, false);
     return out;
 }
 
 ExportTable RiskSampleTable(const RiskStudy& study) {
-    const bool roomAndPillar = study.project().VeskInput.ActiveMiningMode == 1;
     ExportTable table;
-    table.Columns.push_back("index");
-    for (const UncertainInput& in : study.inputs()) table.Columns.emplace_back(MapInputName(in.Input));
-    table.Columns.push_back("status");
-    AddMapCellColumns(table, nullptr, DesignMapCell{}, roomAndPillar);
+    table.Columns.push_back("Sample");
+    for (const UncertainInput& in : study.inputs())
+        table.Columns.push_back(MapAxisHeader(study.project(), in.Input));
+    table.Columns.push_back("Status");
+    DesignMapCell names;
+    names.ActiveMiningMode = study.project().VeskInput.ActiveMiningMode;
+    AddMapCellColumns(table, nullptr, names, study.project().Header.UnitSystem);
     for (const RiskSample& s : study.samples()) {
         std::vector<TableCell> row;
         row.emplace_back(std::in_place_type<double>, s.Index);
         for (size_t k = 0; k < s.Values.size(); ++k)
             row.emplace_back(std::in_place_type<double>, SampleValue(study, k, s.Values[k]));
         row.emplace_back(std::in_place_type<std::string>, s.Result.StatusText());
-        AddMapCellColumns(table, &row, s.Result, roomAndPillar);
+        AddMapCellColumns(table, &row, s.Result, study.project().Header.UnitSystem);
         table.Rows.push_back(std::move(row));
     }
     return table;
@@ -194,7 +197,7 @@ ExportTable RiskSummaryTable(const RiskStudy& study, const RiskSummary& summary)
         const SpreadSummary& f = s.StabilityFactor;
         add(s.Name, "SF mean", f.Mean, nan, nan, "");
         add(s.Name, "SF sd", f.Sd, nan, nan, "");
-        add(s.Name, "SF p5 p50 p95", f.P50, f.P5, f.P95, "");
+        add(s.Name, "SF median (low 5th, high 95th percentile)", f.P50, f.P5, f.P95, "");
         if (s.BelowSuggested.Total > 0)
             add(s.Name, "P(SF < suggested)", s.BelowSuggested.P, s.BelowSuggested.Low, s.BelowSuggested.High,
                 "");
@@ -203,13 +206,15 @@ ExportTable RiskSummaryTable(const RiskStudy& study, const RiskSummary& summary)
             const SpreadSummary& ci = s.CriticalInterburden[i];
             add(s.Name, std::string("critical interburden ") + support[i] + " mean", ci.Mean, nan, nan,
                 LengthUnit(study));
-            add(s.Name, std::string("critical interburden ") + support[i] + " p5 p50 p95", ci.P50, ci.P5,
-                ci.P95, LengthUnit(study));
+            add(s.Name,
+                std::string("critical interburden ") + support[i] + " median (low 5th, high 95th percentile)",
+                ci.P50, ci.P5, ci.P95, LengthUnit(study));
         }
         for (size_t k = 0; k < study.inputs().size(); ++k) {
             const std::string name(MapInputName(study.inputs()[k].Input));
             add(s.Name, "Spearman SF " + name, s.Spearman[k], nan, nan, "");
-            add(s.Name, "tornado SF " + name + " at p10, p90", nan, s.Tornado[k][0], s.Tornado[k][1], "");
+            add(s.Name, "tornado SF " + name + " (low at its 10th, high at its 90th percentile)", nan,
+                s.Tornado[k][0], s.Tornado[k][1], "");
         }
     }
     return table;

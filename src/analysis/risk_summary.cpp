@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "analysis/risk_study.h"
-#include "project/units.h"
+#include "interaction/result_units.h"
 
 namespace vesk {
 namespace {
@@ -23,7 +23,7 @@ RiskStageSummary SummarizeStage(const RiskStudy& study, const std::string& name,
     RiskStageSummary s;
     s.Name = name;
     s.Case = which;
-    const double lengthScale = study.project().Header.UnitSystem == Metric ? 1 / FeetPerMetre : 1;
+    const int16_t unitSystem = study.project().Header.UnitSystem;
     std::vector<double> factors, below, critical[2];
     std::vector<std::vector<double>> inputs(study.inputs().size());
     std::array<int, 3> counts{};
@@ -46,7 +46,8 @@ RiskStageSummary SummarizeStage(const RiskStudy& study, const std::string& name,
         }
         const auto& bounds = which == MapCase::Development ? c.Interaction.CriticalInterburdenDev
                                                            : c.Interaction.CriticalInterburdenRet;
-        for (size_t i = 0; i < 2; ++i) critical[i].push_back(bounds[i + 1] * lengthScale);
+        for (size_t i = 0; i < 2; ++i)
+            critical[i].push_back(InterburdenInProjectUnits(bounds[i + 1], unitSystem));
         for (size_t k = 0; k < inputs.size(); ++k) inputs[k].push_back(sample.Values[k]);
     }
     if (below.empty()) s.SuggestedLow = s.SuggestedHigh = kNaN;

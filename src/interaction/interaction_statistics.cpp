@@ -8,6 +8,7 @@
 #include "base/messages.h"
 #include "base/text_format.h"
 #include "interaction/interaction_run.h"
+#include "interaction/result_units.h"
 #include "project/units.h"
 
 namespace vesk {
@@ -62,19 +63,13 @@ double LogOfPositive(double x) {
 // values are their double quotients.
 class ReportUnits {
 public:
-    explicit ReportUnits(int16_t unitSystem) : metric_(unitSystem == Metric) {}
-    bool metric() const { return metric_; }
-    std::string stress(float psi) const {
-        return metric_ ? FormatNumber(psi / PsiPerMPa, "##0.00") + UnitLabel[1][1]
-                       : FormatNumber(psi, "##0") + UnitLabel[0][1];
-    }
-    std::string interburden(float feet) const {
-        return metric_ ? FormatNumber(feet / FeetPerMetre, "##0.0") + UnitLabel[1][0]
-                       : FormatNumber(feet, "##0") + UnitLabel[0][0];
-    }
+    explicit ReportUnits(int16_t unitSystem) : unitSystem_(unitSystem) {}
+    bool metric() const { return unitSystem_ == Metric; }
+    std::string stress(float psi) const { return StressText(psi, unitSystem_); }
+    std::string interburden(float feet) const { return InterburdenText(feet, unitSystem_); }
 
 private:
-    bool metric_;
+    int16_t unitSystem_;
 };
 
 // The warnings of page 1 whose conditions hold, each a list of lines.

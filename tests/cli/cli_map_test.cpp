@@ -2,6 +2,7 @@
 // --json", the exports, bad usage and maps where nothing can be calculated.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <nlohmann/json.hpp>
 
 #include "cli_runner.h"
@@ -61,7 +62,10 @@ TEST(CliMap, CsvAndXlsxHoldOneRowPerCell) {
     args.insert(args.end(), axes.begin(), axes.end());
     ASSERT_EQ(clitest::RunCli(dir, args).exitCode, 0);
     const std::string text = test::ReadTextFile(csv);
-    EXPECT_EQ(text.rfind("crosscut,cmrr,status,Verdict Development,Verdict Tailgate,KavoSFMS(1),", 0), 0u)
+    EXPECT_EQ(text.rfind("Crosscut Spacing (ft),CMRR,Status,\"Condition, development\",\"Condition, tailgate "
+                         "loading\",\"Multiple-seam stability factor, development loading\",",
+                         0),
+              0u)
         << text;
     EXPECT_NE(text.find("\r\n120,45,ok,"), std::string::npos) << text;
     size_t lines = 0;
@@ -72,6 +76,44 @@ TEST(CliMap, CsvAndXlsxHoldOneRowPerCell) {
     args.insert(args.end(), axes.begin(), axes.end());
     ASSERT_EQ(clitest::RunCli(dir, args).exitCode, 0);
     EXPECT_EQ(test::ReadTextFile(xlsx).rfind("PK", 0), 0u);
+}
+
+// A metric project: page 1, calc --json, the map's JSON and its CSV give the
+// same critical interburden, in metres.
+TEST(CliMap, MetricResultsAreInMetresEverywhere) {
+    test::TempDir dir;
+    const std::string project = Example("Longwall_Gob_Over_Metric.VSK");
+    const clitest::RunResult calc = clitest::RunCli(dir, {"calc", project, "--json"});
+    ASSERT_EQ(calc.exitCode, 0) << calc.err;
+    const json result = json::parse(calc.out);
+    EXPECT_EQ(result["Units"]["System"], "metric");
+    EXPECT_EQ(result["Units"]["Keys"]["CriticalInterburdenDev"], "ft");
+    EXPECT_EQ(result["Units"]["InProjectUnits"]["CriticalInterburdenDev"], "m");
+    const double metres = result["InProjectUnits"]["CriticalInterburdenDev"][0].get<double>();
+    EXPECT_NEAR(metres, result["CriticalInterburdenDev"][0].get<double>() / 3.280839895013123, 1e-5);
+    char printed[32];
+    std::snprintf(printed, sizeof printed, "%.1f (m)", metres);
+    EXPECT_NE(result["Pages"][1].get<std::string>().find(std::string("Critical Interburden for Development") +
+                                                         "............" + printed),
+              std::string::npos)
+        << printed;
+
+    // The project's own values as the map's first cell.
+    const std::string csv = dir.file("map.csv");
+    const std::vector<std::string> axes = {"--x", "depth=250:260:2", "--y", "interburden=18.3:20:2"};
+    std::vector<std::string> args = {"map", project, "--json"};
+    args.insert(args.end(), axes.begin(), axes.end());
+    const clitest::RunResult map = clitest::RunCli(dir, args);
+    ASSERT_EQ(map.exitCode, 0) << map.err;
+    const json cells = json::parse(map.out);
+    EXPECT_EQ(cells["Units"]["Length"], "m");
+    EXPECT_EQ(cells["cells"][0]["InProjectUnits"]["CriticalInterburdenDev"][0], metres);
+    args = {"map", project, "--csv", csv};
+    args.insert(args.end(), axes.begin(), axes.end());
+    ASSERT_EQ(clitest::RunCli(dir, args).exitCode, 0);
+    const std::string text = test::ReadTextFile(csv);
+    EXPECT_NE(text.find("\"Critical interburden, development (m)\""), std::string::npos);
+    EXPECT_NE(text.find(json(metres).dump()), std::string::npos) << text;
 }
 
 TEST(CliMap, BadUsageExitsWithTwo) {

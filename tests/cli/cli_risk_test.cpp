@@ -98,7 +98,7 @@ TEST(CliRisk, CsvAndXlsxHoldOneRowPerSample) {
     std::string line;
     int lines = 0;
     std::getline(in, line);
-    EXPECT_EQ(line.rfind("index,crosscut,status,Verdict Development,Verdict Tailgate,KavoSFMS(1)", 0), 0u)
+    EXPECT_EQ(line.rfind("Sample,Crosscut Spacing (ft),Status,\"Condition, development\"", 0), 0u)
         << line;
     while (std::getline(in, line)) ++lines;
     EXPECT_EQ(lines, 5);

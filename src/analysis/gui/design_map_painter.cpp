@@ -10,6 +10,7 @@
 
 #include "analysis/design_map.h"
 #include "graphs/gui/verdict_color.h"
+#include "interaction/result_units.h"
 #include "project/units.h"
 
 namespace vesk {
@@ -210,9 +211,11 @@ QString DesignMapPainter::cellText(const DesignMapCell& cell) const {
     QString text = value(true, cell.X) + ", " + value(false, cell.Y) + ": ";
     if (!isDone(cell) || cell.Status == MapCellStatus::NotRun) return text + "not calculated yet";
     if (!cell.ok()) return text + QString::fromStdString(cell.Message).replace('\n', ' ');
-    const bool metric = map_.project().Header.UnitSystem == 1;
-    const QString unit = metric ? " m" : " ft";
-    auto length = [&](float feet) { return Fixed(metric ? feet / FeetPerMetre : feet) + unit; };
+    // The critical interburden as page 1 prints it, in the project's unit.
+    const int16_t system = map_.project().Header.UnitSystem;
+    auto length = [&](float feet) {
+        return QString::fromStdString(InterburdenNumber(feet, system) + " " + LengthUnitName(system));
+    };
     QStringList parts;
     for (const MapCase which : {MapCase::Development, MapCase::SecondCase}) {
         if (which == MapCase::SecondCase && !cell.HasSecondCase) continue;
