@@ -16,6 +16,7 @@
 #include "graphs/graph_kinds.h"
 #include "project/units.h"
 #include "python/python_project.h"
+#include "python/python_risk.h"
 #include "utilities/unit_calculator.h"
 
 namespace py = pybind11;
@@ -346,6 +347,7 @@ in every cell, raise ValueError; a map whose every cell failed raises
 CalculationError; failed cells in a map that has results give a UserWarning.
 
     m = p.map(x=("interburden", 20, 200, 10), y=("depth", 300, 1500, 13)))");
+    AddRiskRoute(project);
     project.def(
         "save", [](PythonProject& p, const std::string& path) { Locked(p, [&] { p.save(path); }); },
         py::arg("path"),
