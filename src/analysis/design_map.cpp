@@ -1,14 +1,10 @@
 #include "analysis/design_map.h"
 
-#include <exception>
-#include <optional>
-#include <utility>
 #include <thread>
+#include <utility>
 
-#include "analysis/calculation_driver.h"
-#include "analysis/project_inputs.h"
+#include "analysis/cell_calculation.h"
 #include "analysis/workspace.h"
-#include "base/recording_user_interface.h"
 #include "base/scratch_folder.h"
 
 namespace vesk {
@@ -110,69 +106,10 @@ void DesignMap::work(const ScratchFolder& mapFolder, const CellSink& onCell) {
     }
 }
 
-// One cell: a workspace of its own, as a fresh start would have it, with the
-// project's stored copies and the cell's two values; then the checks and the
-// quiet run of Calculate.
 void DesignMap::calculate(DesignMapCell& cell, const std::string& scratch,
                           const std::string& scratchError) const {
-    if (!solverError_.empty()) {
-        cell.Status = MapCellStatus::Failed;
-        cell.Message = std::string("Error in Solution Module: the solver library ") +
-                       SolverLibrary::FileName + " could not be loaded. " + solverError_;
-        return;
-    }
-    if (scratch.empty()) {
-        cell.Status = MapCellStatus::Failed;
-        cell.Message = "Could not make a folder for the solver files. " +
-                       (folderError_.empty() ? scratchError : folderError_);
-        return;
-    }
-    RecordingUserInterface ui;
-    Workspace ws(ui);
-    static_cast<ProjectDocument&>(ws) = project_;
-    ws.Options = options_;
-    ws.Paths = paths_;
-    ws.Paths.SystemTempFolder = scratch;
-    ws.Options.iOptDir = 1;  // the solver files go to the worker's own folder
-    ws.Solver = solver_;
-    // The cell is the project as the input dialogs would leave it with the
-    // two values typed in: their checks, then the values they derive. Values
-    // a dialog refuses are set as they are for the calculation's own checks,
-    // whose message a saved project with them would give; where those pass,
-    // the dialog's message stands.
-    std::optional<InputRefusal> refusal = SetProjectInput(ws, x_.Input, cell.X);
-    if (!refusal) refusal = SetProjectInput(ws, y_.Input, cell.Y);
-    if (refusal) {
-        SetMapInput(ws, x_.Input, cell.X);
-        SetMapInput(ws, y_.Input, cell.Y);
-    }
-    try {
-        CaseOutcome outcome = CaseOutcome::Refused;
-        if (PrepareRun(ws)) {
-            if (refusal)
-                ShowMessage(ws.messenger(), refusal->Message);
-            else
-                outcome = SolveCaseOutcome(ws);
-        }
-        cell.Status = outcome == CaseOutcome::Done      ? MapCellStatus::Ok
-                      : outcome == CaseOutcome::Refused ? MapCellStatus::Refused
-                                                        : MapCellStatus::Failed;
-    } catch (const std::exception& e) {
-        MessageRequest fault;
-        fault.prompt = e.what();
-        ui.messages.push_back(fault);
-        cell.Status = MapCellStatus::Failed;
-    }
-    cell.ActiveMiningMode = ws.VeskWork.ActiveMiningMode;
-    if (!cell.ok()) {
-        cell.Message = ui.messageText();
-        if (cell.Message.empty()) cell.Message = "the calculation did not complete";
-        return;
-    }
-    cell.HasSecondCase = ws.VeskWork.ActiveMiningMode != 1 || ws.OndarWork.LoadingCondition > 0;
-    cell.KavoSFMS = ws.Kavo.KavoSFMS;
-    cell.OndarSFMS = ws.Ondar.OndarSFMS;
-    cell.Interaction = ws.Interaction;
+    CalculateCell({project_, options_, paths_, solver_, solverError_, folderError_},
+                  {{x_.Input, cell.X}, {y_.Input, cell.Y}}, scratch, scratchError, cell);
 }
 
 }  // namespace vesk

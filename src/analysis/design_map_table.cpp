@@ -11,13 +11,6 @@ namespace vesk {
 
 namespace {
 
-// "Depth of Cover (ft)", "CMRR".
-std::string MapAxisHeader(const ProjectDocument& project, MapInput input) {
-    std::string header(MapInputCaption(input));
-    if (MapInputIsLength(input)) header += std::string(" (") + LengthUnitName(project.Header.UnitSystem) + ")";
-    return header;
-}
-
 TableCell Number(float value) {
     return ShortestDecimal(value);
 }
@@ -33,10 +26,17 @@ TableCell Word(InteractionVerdict verdict) {
 // The loading conditions of the longwall factors 1..5, as page 3 names them.
 constexpr const char* kLongwallLoadings[] = {"development", "headgate", "bleeder", "tailgate", "isolated"};
 
-// The columns after the axis values and the status, written once as names
-// (row null) and then once per cell. Lengths and stresses are in the
-// project's units, converted as page 1 converts them; the headers name them.
-void AddResults(ExportTable& table, std::vector<TableCell>* row, const DesignMapCell& c, int16_t unitSystem) {
+}  // namespace
+
+std::string MapAxisHeader(const ProjectDocument& project, MapInput input) {
+    std::string header(MapInputCaption(input));
+    if (MapInputIsLength(input))
+        header += std::string(" (") + LengthUnitName(project.Header.UnitSystem) + ")";
+    return header;
+}
+
+void AddMapCellColumns(ExportTable& table, std::vector<TableCell>* row, const DesignMapCell& c,
+                       int16_t unitSystem) {
     const bool ok = row != nullptr && c.ok();
     auto add = [&](const std::string& name, TableCell value) {
         if (row == nullptr)
@@ -75,8 +75,6 @@ void AddResults(ExportTable& table, std::vector<TableCell>* row, const DesignMap
     }
 }
 
-}  // namespace
-
 ExportTable DesignMapTable(const DesignMap& map) {
     const ProjectDocument& project = map.project();
     const int16_t unitSystem = project.Header.UnitSystem;
@@ -85,13 +83,13 @@ ExportTable DesignMapTable(const DesignMap& map) {
                      "Status"};
     DesignMapCell names;
     names.ActiveMiningMode = project.VeskInput.ActiveMiningMode;
-    AddResults(table, nullptr, names, unitSystem);
+    AddMapCellColumns(table, nullptr, names, unitSystem);
     for (const DesignMapCell& c : map.cells()) {
         std::vector<TableCell> row;
         row.emplace_back(std::in_place_type<double>, MapAxisDecimal(project, map.xAxis().Input, c.X));
         row.emplace_back(std::in_place_type<double>, MapAxisDecimal(project, map.yAxis().Input, c.Y));
         row.emplace_back(std::in_place_type<std::string>, c.StatusText());
-        AddResults(table, &row, c, unitSystem);
+        AddMapCellColumns(table, &row, c, unitSystem);
         table.Rows.push_back(std::move(row));
     }
     return table;

@@ -123,15 +123,18 @@ void SetMapInput(ProjectDocument& project, MapInput input, double value) {
 std::vector<double> MapAxisValues(const ProjectDocument& project, const MapAxis& axis) {
     std::vector<double> values;
     if (axis.Count < 2) return values;
-    const bool isDouble = MapInputIsDouble(project, axis.Input);
     values.reserve(static_cast<size_t>(axis.Count));
     for (int k = 0; k < axis.Count; ++k) {
         // The last point is the bound itself, not the sum of the steps.
         const double x =
             k == axis.Count - 1 ? axis.To : axis.From + k * (axis.To - axis.From) / (axis.Count - 1);
-        values.push_back(isDouble ? AsSaved<double>(x) : AsSaved<float>(x));
+        values.push_back(MapInputAsSaved(project, axis.Input, x));
     }
     return values;
+}
+
+double MapInputAsSaved(const ProjectDocument& project, MapInput input, double value) {
+    return MapInputIsDouble(project, input) ? AsSaved<double>(value) : AsSaved<float>(value);
 }
 
 double MapAxisDecimal(const ProjectDocument& project, MapInput input, double value) {

@@ -60,6 +60,10 @@ struct MapAxis {
 // project saved with its two values.
 std::vector<double> MapAxisValues(const ProjectDocument& project, const MapAxis& axis);
 
+// A value as the input's field holds it after a save and a load: at the
+// field's precision and as its number text reads back.
+double MapInputAsSaved(const ProjectDocument& project, MapInput input, double value);
+
 // An axis value for the exports: the Double nearest the shortest text of the
 // value at the field's precision (431.5789 rather than 431.578887939453).
 double MapAxisDecimal(const ProjectDocument& project, MapInput input, double value);

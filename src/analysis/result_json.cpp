@@ -53,8 +53,10 @@ CalcJson ProjectUnitPair(const std::array<float, 3>& values, double (*convert)(f
 
 CalcJson InteractionInProjectUnits(const InteractionResults& r, int16_t unitSystem) {
     CalcJson out = CalcJson::object();
-    out["CriticalInterburdenDev"] = ProjectUnitPair(r.CriticalInterburdenDev, InterburdenInProjectUnits, unitSystem);
-    out["CriticalInterburdenRet"] = ProjectUnitPair(r.CriticalInterburdenRet, InterburdenInProjectUnits, unitSystem);
+    out["CriticalInterburdenDev"] =
+        ProjectUnitPair(r.CriticalInterburdenDev, InterburdenInProjectUnits, unitSystem);
+    out["CriticalInterburdenRet"] =
+        ProjectUnitPair(r.CriticalInterburdenRet, InterburdenInProjectUnits, unitSystem);
     out["AllowableStressDev"] = ProjectUnitPair(r.AllowableStressDev, StressInProjectUnits, unitSystem);
     out["AllowableStressRet"] = ProjectUnitPair(r.AllowableStressRet, StressInProjectUnits, unitSystem);
     return out;
@@ -167,7 +169,14 @@ CalcJson CellJson(const DesignMap& map, const DesignMapCell& c) {
     out["x"] = MapAxisDecimal(map.project(), map.xAxis().Input, c.X);
     out["y"] = MapAxisDecimal(map.project(), map.yAxis().Input, c.Y);
     out["status"] = c.StatusText();
-    if (!c.ok()) return out;
+    AddMapCellResults(c, map.project().Header.UnitSystem, out);
+    return out;
+}
+
+}  // namespace
+
+void AddMapCellResults(const DesignMapCell& c, int16_t unitSystem, CalcJson& out) {
+    if (!c.ok()) return;
     const InteractionResults& r = c.Interaction;
     out["Verdict"] = VerdictKeys(r, c.ActiveMiningMode);
     if (c.ActiveMiningMode == 1) {
@@ -182,11 +191,8 @@ CalcJson CellJson(const DesignMap& map, const DesignMapCell& c) {
     out["CriticalInterburdenRet"] = JsonArray(r.CriticalInterburdenRet, 2);
     out["AllowableStressDev"] = JsonArray(r.AllowableStressDev, 2);
     out["AllowableStressRet"] = JsonArray(r.AllowableStressRet, 2);
-    out["InProjectUnits"] = InteractionInProjectUnits(r, map.project().Header.UnitSystem);
-    return out;
+    out["InProjectUnits"] = InteractionInProjectUnits(r, unitSystem);
 }
-
-}  // namespace
 
 CalcJson DesignMapJson(const DesignMap& map) {
     CalcJson cells = CalcJson::array();

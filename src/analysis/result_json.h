@@ -15,6 +15,7 @@ namespace vesk {
 
 struct Workspace;
 class DesignMap;
+struct DesignMapCell;
 
 using CalcJson = nlohmann::ordered_json;
 
@@ -63,6 +64,13 @@ CalcJson GraphResultJson(int kind, const std::vector<PlottedSeries>& series);
 // A design map: its two axes (input name and values, as a saved project
 // keeps them) and each cell's status and results, row by row.
 CalcJson DesignMapJson(const DesignMap& map);
+
+// The results of a completed map cell under the calculation's own names
+// (Verdict, the method's multiple-seam factors and suggested value, the
+// critical interburden and allowable stress of both cases); nothing for a
+// cell that did not complete. InProjectUnits holds the lengths and stresses
+// converted to the unit system's.
+void AddMapCellResults(const DesignMapCell& cell, int16_t unitSystem, CalcJson& out);
 
 // The text every front end prints: two-space indents, bytes that are not
 // UTF-8 replaced.

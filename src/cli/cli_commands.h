@@ -16,5 +16,6 @@ int RunUnits(const std::vector<std::string>& args, std::ostream& out, std::ostre
 
 int RunGraph(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int RunMap(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int RunRisk(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 }  // namespace vesk::cli

@@ -53,21 +53,6 @@ bool ParseAxis(const std::string& text, MapAxis& axis, std::string& error) {
     return true;
 }
 
-// Tab-separated, one line per cell (no output option given).
-void PrintTable(const ExportTable& table, std::ostream& out) {
-    for (size_t i = 0; i < table.Columns.size(); ++i) out << (i ? "\t" : "") << table.Columns[i];
-    out << '\n';
-    for (const std::vector<TableCell>& row : table.Rows) {
-        for (size_t i = 0; i < row.size(); ++i) {
-            std::string text = TableCellText(row[i]);
-            for (char& ch : text)
-                if (ch == '\t' || ch == '\n' || ch == '\r') ch = ' ';
-            out << (i ? "\t" : "") << text;
-        }
-        out << '\n';
-    }
-}
-
 }  // namespace
 
 int RunMap(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -144,7 +129,7 @@ int RunMap(const std::vector<std::string>& args, std::ostream& out, std::ostream
             return 1;
         }
     } else {
-        PrintTable(DesignMapTable(map), out);
+        PrintTabTable(DesignMapTable(map), out);
     }
     if (ok == 0) {
         err << "vesk-cli map: every cell failed: " << map.firstMessage(MapCellStatus::Failed) << '\n';

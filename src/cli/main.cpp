@@ -39,6 +39,12 @@ const Command kCommands[] = {
      "      design map: a calculation for every pair of values of two inputs\n"
      "      (interburden, depth, crosscut, entry-centers, height, cmrr; project units)",
      vesk::cli::RunMap},
+    {"risk",
+     "risk FILE --vary NAME=DIST:ARGS [--vary ...] --samples N [--seed S] [--lhs] [--jobs N]\n"
+     "      [--json | --csv OUT | --xlsx OUT]\n"
+     "      probability of each predicted condition with uncertain inputs (names as for map;\n"
+     "      DIST normal:MEAN:SD, lognormal:MEAN:SD, uniform:LOW:HIGH, triangular:LOW:MODE:HIGH)",
+     vesk::cli::RunRisk},
 };
 
 void PrintUsage(std::ostream& out) {

@@ -1,6 +1,9 @@
 #pragma once
+#include <ostream>
 #include <string>
 #include <vector>
+
+#include "graphs/table_export.h"
 
 namespace vesk::cli {
 
@@ -26,5 +29,20 @@ struct TableOutput {
         return true;
     }
 };
+
+// Tab-separated, one line per row, for a command given no output option.
+inline void PrintTabTable(const ExportTable& table, std::ostream& out) {
+    for (size_t i = 0; i < table.Columns.size(); ++i) out << (i ? "\t" : "") << table.Columns[i];
+    out << '\n';
+    for (const std::vector<TableCell>& row : table.Rows) {
+        for (size_t i = 0; i < row.size(); ++i) {
+            std::string text = TableCellText(row[i]);
+            for (char& ch : text)
+                if (ch == '\t' || ch == '\n' || ch == '\r') ch = ' ';
+            out << (i ? "\t" : "") << text;
+        }
+        out << '\n';
+    }
+}
 
 }  // namespace vesk::cli

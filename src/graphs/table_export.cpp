@@ -66,22 +66,29 @@ bool ExportTableCsv(const ExportTable& table, const std::string& path, std::stri
 
 bool ExportTableXlsx(const ExportTable& table, const std::string& path, const std::string& sheetName,
                      std::string& error) {
+    return ExportTablesXlsx({{sheetName, &table}}, path, error);
+}
+
+bool ExportTablesXlsx(const std::vector<std::pair<std::string, const ExportTable*>>& sheets,
+                      const std::string& path, std::string& error) {
     return SaveWorkbook(
         path,
         [&](lxw_workbook* workbook) {
-            lxw_worksheet* sheet = workbook_add_worksheet(workbook, sheetName.c_str());
-            for (size_t i = 0; i < table.Columns.size(); ++i)
-                worksheet_write_string(sheet, 0, static_cast<lxw_col_t>(i), table.Columns[i].c_str(),
-                                       nullptr);
-            for (size_t j = 0; j < table.Rows.size(); ++j) {
-                const auto row = static_cast<lxw_row_t>(j + 1);
-                for (size_t i = 0; i < table.Rows[j].size(); ++i) {
-                    const auto column = static_cast<lxw_col_t>(i);
-                    const TableCell& cell = table.Rows[j][i];
-                    if (const double* number = std::get_if<double>(&cell))
-                        worksheet_write_number(sheet, row, column, *number, nullptr);
-                    else if (const std::string* text = std::get_if<std::string>(&cell))
-                        worksheet_write_string(sheet, row, column, text->c_str(), nullptr);
+            for (const auto& [sheetName, table] : sheets) {
+                lxw_worksheet* sheet = workbook_add_worksheet(workbook, sheetName.c_str());
+                for (size_t i = 0; i < table->Columns.size(); ++i)
+                    worksheet_write_string(sheet, 0, static_cast<lxw_col_t>(i), table->Columns[i].c_str(),
+                                           nullptr);
+                for (size_t j = 0; j < table->Rows.size(); ++j) {
+                    const auto row = static_cast<lxw_row_t>(j + 1);
+                    for (size_t i = 0; i < table->Rows[j].size(); ++i) {
+                        const auto column = static_cast<lxw_col_t>(i);
+                        const TableCell& cell = table->Rows[j][i];
+                        if (const double* number = std::get_if<double>(&cell))
+                            worksheet_write_number(sheet, row, column, *number, nullptr);
+                        else if (const std::string* text = std::get_if<std::string>(&cell))
+                            worksheet_write_string(sheet, row, column, text->c_str(), nullptr);
+                    }
                 }
             }
         },

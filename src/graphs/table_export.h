@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -25,6 +26,10 @@ std::string TableCellText(const TableCell& cell);
 bool ExportTableCsv(const ExportTable& table, const std::string& path, std::string& error);
 bool ExportTableXlsx(const ExportTable& table, const std::string& path, const std::string& sheetName,
                      std::string& error);
+
+// One workbook of several sheets, each a name and its table, in order.
+bool ExportTablesXlsx(const std::vector<std::pair<std::string, const ExportTable*>>& sheets,
+                      const std::string& path, std::string& error);
 
 // A CSV field, quoted when it holds a comma, a quote or a line end.
 std::string CsvField(const std::string& text);

@@ -22,6 +22,7 @@
 #include "interaction/result_units.h"
 #include "project/units.h"
 #include "python/python_project.h"
+#include "python/python_risk.h"
 #include "utilities/unit_calculator.h"
 
 namespace py = pybind11;
@@ -1051,6 +1052,7 @@ map's cells). An exception raised by progress stops the map the same
 way and carries `cells` too.
 
     m = p.map(x=("interburden", 20, 200, 10), y=("depth", 300, 1500, 13)))");
+    AddRiskRoute(project);
     project.def(
         "save",
         [](PythonProject& p, const py::object& pathArg) {
