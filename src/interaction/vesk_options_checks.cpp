@@ -24,8 +24,14 @@ std::string RangeCheckMessage(std::string_view label, std::string_view text, int
 }
 
 VeskOptionsCheckResult CheckVeskOptions(const VeskOptionsText& text) {
-    // A cell size the model grid cannot be built from is refused here like
-    // any other value (a settings file's 0 still stands for the default).
+    // A cell size typed with a comma is refused with the advice rather than
+    // read as some other number; one the model grid cannot be built from is
+    // refused like any other value (a settings file's 0 still stands for the
+    // default).
+    if (auto fault = CommaFault(text.CellSizeEnglish, "Invalid Jirn2D cell size (English Units (ft))"))
+        return {VeskOptionsField::CellSizeEnglish, std::move(*fault)};
+    if (auto fault = CommaFault(text.CellSizeMetric, "Invalid Jirn2D cell size (Metric Units (m))"))
+        return {VeskOptionsField::CellSizeMetric, std::move(*fault)};
     std::string message =
         RangeCheckMessage(text.CellSizeEnglish, "English Units (ft)", CellSizeFeet.first, CellSizeFeet.second)
             .value_or("");

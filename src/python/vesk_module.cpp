@@ -186,6 +186,9 @@ def units(value, from_unit, to_unit):
         found.append(names[unit.lower()])
     if isinstance(value, (int, float)) and not isinstance(value, bool):
         return _compiled_units(value, *found)
+    # Text is no number, even where numpy would read it as one.
+    if isinstance(value, (str, bytes)):
+        raise TypeError(f"value takes a number, not {type(value).__name__}")
     try:
         import numpy
     except ImportError:
