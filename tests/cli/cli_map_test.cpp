@@ -2,7 +2,7 @@
 // --json", the exports, bad usage and maps where nothing can be calculated.
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include <charconv>
 #include <nlohmann/json.hpp>
 
 #include "cli_runner.h"
@@ -91,8 +91,12 @@ TEST(CliMap, MetricResultsAreInMetresEverywhere) {
     EXPECT_EQ(result["Units"]["InProjectUnits"]["CriticalInterburdenDev"], "m");
     const double metres = result["InProjectUnits"]["CriticalInterburdenDev"][0].get<double>();
     EXPECT_NEAR(metres, result["CriticalInterburdenDev"][0].get<double>() / 3.280839895013123, 1e-5);
-    char printed[32];
-    std::snprintf(printed, sizeof printed, "%.1f (m)", metres);
+    // Printed as page 1 prints it, with "." whatever the test's locale.
+    char number[32];
+    const std::string printed =
+        std::string(number,
+                    std::to_chars(number, number + sizeof number, metres, std::chars_format::fixed, 1).ptr) +
+        " (m)";
     EXPECT_NE(result["Pages"][1].get<std::string>().find(std::string("Critical Interburden for Development") +
                                                          "............" + printed),
               std::string::npos)
@@ -189,8 +193,8 @@ TEST(CliMap, EveryCellFailingExitsWithOneAfterPrintingTheMap) {
     // Entry centres a tenth of a foot wider than the 18 ft entries pass the
     // dialog's check but leave pillars the solver cannot converge on.
     const clitest::RunResult r =
-        clitest::RunCli(dir, {"map", Example("Longwall_Gob_Over.VSK"), "--x", "entry-centers=18.1:18.1:2", "--y",
-                              "interburden=60:70:2", "--json"});
+        clitest::RunCli(dir, {"map", Example("Longwall_Gob_Over.VSK"), "--x", "entry-centers=18.1:18.1:2",
+                              "--y", "interburden=60:70:2", "--json"});
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_NE(r.err.find("every cell failed: Error in Solution Module"), std::string::npos) << r.err;
     const json result = json::parse(r.out);
