@@ -12,6 +12,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -105,14 +106,18 @@ int TakeProgramLock(const std::string& folder) {
 // Whether the program folder `name` in the open folder `dirFd` (a folder of
 // this user) was left by a program that has ended: nobody holds its lock.
 // A folder without a lock file is an older version's, or one just being
-// made: its process decides.
+// made, whose program has not taken its lock yet: a folder changed within
+// the last minute is left alone (its pid may be another PID namespace's and
+// mean nothing here), an older one goes when its process has ended.
 bool ProgramFolderIsStale(int dirFd, const char* name, long pid) {
     const int folderFd = ::openat(dirFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (folderFd < 0) return false;
     const int lock = ::openat(folderFd, ProgramLockName, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     const int openError = errno;
+    struct stat folder {};
+    const bool young = ::fstat(folderFd, &folder) == 0 && folder.st_mtime > ::time(nullptr) - 60;
     ::close(folderFd);
-    if (lock < 0) return openError == ENOENT && !ProcessIsRunning(pid);
+    if (lock < 0) return openError == ENOENT && !young && !ProcessIsRunning(pid);
     struct stat st {};
     const bool stale =
         ::fstat(lock, &st) == 0 && S_ISREG(st.st_mode) && ::flock(lock, LOCK_EX | LOCK_NB) == 0;

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 
@@ -101,6 +102,9 @@ TEST(ScratchFolder, StartRemovesOnlyFoldersOfEndedProgramsOfThisUser) {
             fs::create_directory(e.path);
             // A link inside a stale folder goes, never what it names.
             fs::create_symlink(victim.file("project.VSK"), e.path + "/run.err");
+            // Left by an earlier start: a folder without a lock file that
+            // changed within the last minute may be one still being made.
+            fs::last_write_time(e.path, fs::file_time_type::clock::now() - std::chrono::hours(1));
         } else {
             test::WriteTextFile(e.path, "x");
         }
