@@ -146,6 +146,54 @@ TEST(KavoPlotLabels, StayInsideTheirPillarOrMoveOutsideWithALeader) {
     }
 }
 
+// Capacity labels never lie on the dimension lines, their ticks or their
+// lengths, whatever the number of columns and the size of the picture: a
+// label pushed out of narrow pillars moves right of the crosscut spacings or
+// above them.
+TEST(KavoPlotLabels, KeepClearOfTheDimensionLines) {
+    struct Row {
+        int entries;
+        float centre;
+        float entryWidth;
+        float crosscutSpacing;
+        float capacity;
+    } rows[] = {
+        {6, 80, 20, 120, 26148840.0f},  // narrow pillars: every label outside
+        {4, 80, 20, 120, 26148840.0f},
+        {2, 100, 20, 100, 9999999.0f},  // one column, its label against the margin
+        {5, 150, 18, 150, 1234567.0f},  // labels inside their pillars at a size that allows it
+    };
+    Settings options;
+    options.KavoPlotEntryDims = options.KavoPlotXcutDims = 1;
+    for (const Row& row : rows) {
+        std::array<float, 6> centers{};
+        for (int i = 1; i < row.entries; ++i) centers[static_cast<size_t>(i)] = row.centre;
+        KavoPlotPainter painter(row.entryWidth, row.crosscutSpacing, row.entries, centers);
+        KavoModelState results;
+        for (size_t i = 1; i < static_cast<size_t>(row.entries); ++i) {
+            results.CapacityClassicOut[i] = row.capacity;
+            results.CapacityROut[i] = row.capacity / 3;
+        }
+        for (KavoPlotMode mode : {KavoPlotMode::LoadBearingCapacity, KavoPlotMode::LoadBearingCapacityR}) {
+            painter.setPlotContent(mode, options, 0, results);
+            // The window's sizes at 1x and 2x, a small window and a saved picture.
+            for (const QRectF area :
+                 {QRectF(0, 0, 260, 260), QRectF(0, 0, 300, 300), QRectF(0, 0, 450, 450),
+                  QRectF(10, 20, 700, 700), QRectF(0, 0, 900, 900), QRectF(0, 0, 1800, 1800)}) {
+                SCOPED_TRACE(std::to_string(row.entries) + " entries, " + std::to_string(area.width()) +
+                             " px, mode " + std::to_string(static_cast<int>(mode)));
+                const QVector<QRectF> dimensions = painter.dimensionBoxes(area);
+                ASSERT_EQ(dimensions.size(), 2);
+                const QVector<KavoPlotLabel> labels = painter.labelPlacements(area);
+                ASSERT_EQ(labels.size(), row.entries - 1);
+                for (const KavoPlotLabel& label : labels)
+                    for (const QRectF& dimension : dimensions)
+                        EXPECT_FALSE(label.Box.intersects(dimension)) << label.Column;
+            }
+        }
+    }
+}
+
 // The dimension lines lie in the left margin (crosscut spacings) and below
 // the first row (entry spacings); with both plot options off nothing is
 // drawn there, while the pillars and their labels stay.

@@ -28,6 +28,7 @@
 #include "gui/modal_answer.h"
 #include "gui/offscreen_application.h"
 #include "project/exchange_file.h"
+#include "project/project_file.h"
 #include "project/units.h"
 #include "retreat/gui/ondar_options_dialog.h"
 #include "retreat/gui/ondar_parameters_dialog.h"
@@ -434,6 +435,51 @@ TEST_F(RetreatWindowsTest, PdfExportWritesTheReportText) {
     ASSERT_TRUE(
         ExportReportPdf(ws().messenger(), path, "[Ondar STABILITY FACTORS]\r\nDevelopment....2.39\r\n"));
     EXPECT_EQ(test::ReadTextFile(path.toStdString()).rfind("%PDF", 0), 0u);
+}
+
+// The active gob of the sketch ends at the barriers; a slab cut lies inside
+// its barrier on the panel side, as wide against the barrier as in the mine
+// (a thin one still visible), and a side without a cut has none.
+TEST_F(RetreatWindowsTest, ActiveGobStopsAtTheBarriersAndSlabCutsAreToScale) {
+    ws().Header.ProjectFileName = (test::ExamplesDir() / "RoomPillar_Retreat3_Gob_Under.VSK").string();
+    ASSERT_TRUE(FileOpen(ws()));
+    const OndarParams stored = ws().OndarInput;
+    ASSERT_EQ(stored.LoadingCondition, 3);
+    struct Row {
+        const char* name;
+        double secondCut;
+    } rows[] = {{"as stored", stored.SecondGobSlabCut}, {"thin", 1}, {"whole barrier", 250}, {"none", 0}};
+    for (const Row& row : rows) {
+        OndarParams values = stored;
+        values.SecondGobSlabCut = row.secondCut;
+        const OndarSketchPainter sketch(values, English);
+        for (const QRectF area :
+             {QRectF(0, 0, 300, 250), QRectF(20, 10, 600, 500), QRectF(0, 0, 1200, 1000)}) {
+            SCOPED_TRACE(std::string(row.name) + " " + std::to_string(area.width()));
+            const QRectF gob = sketch.activeGobBox(area);
+            ASSERT_FALSE(gob.isEmpty());
+            for (bool first : {true, false}) {
+                const QRectF barrier = sketch.barrierBox(area, first);
+                ASSERT_FALSE(barrier.isEmpty());
+                EXPECT_FALSE(gob.intersects(barrier));
+                const QRectF cut = sketch.slabCutBox(area, first);
+                const double mined = first ? values.FirstGobSlabCut : values.SecondGobSlabCut;
+                const double width = first ? values.FirstGobBarrierWidth : values.SecondGobBarrierWidth;
+                if (mined <= 0) {
+                    EXPECT_TRUE(cut.isEmpty());
+                    continue;
+                }
+                EXPECT_TRUE(barrier.contains(cut));
+                EXPECT_DOUBLE_EQ(first ? cut.right() : cut.left(), first ? barrier.right() : barrier.left());
+                EXPECT_NEAR(
+                    cut.width(),
+                    std::max(OndarSketchPainter::MinimumSlabCutPixels, barrier.width() * mined / width),
+                    1e-9);
+                EXPECT_DOUBLE_EQ(cut.top(), gob.top());
+                EXPECT_DOUBLE_EQ(cut.bottom(), gob.bottom());
+            }
+        }
+    }
 }
 
 // Every sketch draws inside its area, whatever the values, and the dialog

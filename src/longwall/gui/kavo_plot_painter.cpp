@@ -272,6 +272,41 @@ void KavoPlotPainter::paintDimensions(QPainter& painter, const QTransform& toAre
     }
 }
 
+QVector<QRectF> KavoPlotPainter::dimensionBoxes(const QRectF& area) const {
+    QVector<QRectF> boxes;
+    const QVector<QPolygonF> outlines = pillarOutlines();
+    if (!plotContent_ || outlines.isEmpty() || layout_.Columns < 1) return boxes;
+    const QTransform toArea = layoutToArea(area);
+    const double tick = layout_.Width / 75;
+    // paintDimensions writes the lengths in the text font, a pixel or two
+    // off their lines; the pen reaches a little past the ends.
+    const double textHeight = QFontMetricsF(LabelFont(TextPixels)).height();
+    const double pen = 1.5;
+    if (entryDimensions_) {
+        double lowest = layout_.Pillars[1][1].Bottom;
+        for (const QPolygonF& outline : outlines) lowest = std::min(lowest, outline.boundingRect().top());
+        const double y = lowest - crosscutSpacing_ / 2;
+        const KavoPillarOutline& first = layout_.Pillars[1][1];
+        const KavoPillarOutline& last = layout_.Pillars[1][static_cast<size_t>(layout_.Columns)];
+        const QRectF line = toArea.mapRect(QRectF(QPointF(first.Left - entryWidth_ / 2, y - tick / 2),
+                                                  QPointF(last.Right + entryWidth_ / 2, y + tick / 2)));
+        boxes.append(line.adjusted(-pen, -textHeight - 1 - pen, pen, pen));
+    }
+    if (crosscutDimensions_) {
+        const double pitch = column(1).pitch;
+        const double x = layout_.MarginX / 2;
+        const double bottom = layout_.MarginY + entryWidth_ / 2;
+        const QRectF line = toArea.mapRect(QRectF(
+            QPointF(x - tick / 2, bottom), QPointF(x + tick / 2, bottom + KavoLayoutGeometry::Rows * pitch)));
+        // The upright lengths stand left of the line.
+        const double lineX = line.center().x();
+        boxes.append(
+            QRectF(QPointF(std::min(line.left(), lineX - textHeight - 2), line.top()), line.bottomRight())
+                .adjusted(-pen, -pen, pen, pen));
+    }
+    return boxes;
+}
+
 QVector<KavoPlotLabel> KavoPlotPainter::labelPlacements(const QRectF& area) const {
     QVector<KavoPlotLabel> labels;
     const QTransform toArea = layoutToArea(area);
@@ -305,6 +340,7 @@ QVector<KavoPlotLabel> KavoPlotPainter::labelPlacements(const QRectF& area) cons
     }
     if (outsideColumns.empty()) return labels;
 
+    const QVector<QRectF> dimensions = dimensionBoxes(area);
     // The others above the pillar system over their columns, one line higher
     // where a label would touch one already there, each with a leader down
     // to its column: at the largest readable size at which they all stay in
@@ -322,6 +358,16 @@ QVector<KavoPlotLabel> KavoPlotPainter::labelPlacements(const QRectF& area) cons
             box.moveLeft(
                 std::clamp(box.left(), area.left(), std::max(area.left(), area.right() - box.width())));
             box.moveBottom(systemTop - 2 * LeaderGap);
+            // Clear of the dimension lines and their lengths: to the right of
+            // one where there is room, else above it.
+            for (const QRectF& dimension : dimensions) {
+                const QRectF clearance = dimension.adjusted(-LeaderGap, -LeaderGap, LeaderGap, LeaderGap);
+                if (!clearance.intersects(box)) continue;
+                if (clearance.right() + box.width() <= area.right())
+                    box.moveLeft(clearance.right());
+                else
+                    box.moveBottom(clearance.top());
+            }
             while (std::any_of(placed.begin(), placed.end(), [&](const QRectF& other) {
                 return other.adjusted(-LeaderGap, -1, LeaderGap, 1).intersects(box);
             }))

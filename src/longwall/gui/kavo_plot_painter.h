@@ -84,6 +84,10 @@ public:
     // The smallest label size that still reads on the screen and in a saved
     // picture; a label that needs less goes outside its pillar.
     static constexpr int MinimumLabelPixels = 10;
+    // Where the dimension lines of the plot options go in `area`, each with
+    // its end ticks and its lengths: the entry spacings below the pillars and
+    // the crosscut spacings in the left margin. No label is placed on them.
+    QVector<QRectF> dimensionBoxes(const QRectF& area) const;
     // Where the row-4 labels go in `area`.
     QVector<KavoPlotLabel> labelPlacements(const QRectF& area) const;
 

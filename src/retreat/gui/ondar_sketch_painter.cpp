@@ -22,6 +22,7 @@ const QColor kBleeder(38, 92, 170);
 const QColor kGobLine(150, 150, 150);
 const QColor kAmzFill(255, 205, 0, 90);
 const QColor kPillarLine(200, 30, 30);
+const QColor kSlabCut(235, 200, 200);
 
 // Short names of the loading conditions, so that the leave rows fit beside them.
 const char* const kLoadingNames[] = {"Development, no nearby gob", "Active retreat section",
@@ -73,6 +74,12 @@ void BoxedText(QPainter& painter, const QRectF& box, const QString& text, bool v
     painter.restore();
 }
 
+// The sketch's text size follows its height.
+QFont SketchFont(QFont font, const QRectF& area) {
+    font.setPointSizeF(std::clamp(area.height() / 30.0, 6.0, 10.0));
+    return font;
+}
+
 }  // namespace
 
 // Where the parts of the sketch go inside the area.
@@ -108,15 +115,7 @@ void OndarSketchPainter::applySketchLayout(int index, OndarParams& values) {
     values.LeaveRowD = rowD[group];
 }
 
-void OndarSketchPainter::paint(QPainter& painter, const QRectF& area) const {
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setClipRect(area);
-    painter.fillRect(area, Qt::white);
-
-    QFont font = painter.font();
-    font.setPointSizeF(std::clamp(area.height() / 30.0, 6.0, 10.0));
-    painter.setFont(font);
+OndarSketchPainter::Frame OndarSketchPainter::frameIn(const QRectF& area, const QFont& font) const {
     // Caption and footer take a second line when one is too short for them.
     auto height = [&](const QString& text, bool isBold) {
         QFont f = font;
@@ -125,7 +124,6 @@ void OndarSketchPainter::paint(QPainter& painter, const QRectF& area) const {
         const int lines = metrics.horizontalAdvance(text) > area.width() - 8 ? 2 : 1;
         return lines * metrics.lineSpacing() + 4;
     };
-
     Frame frame;
     frame.body = area.adjusted(4, height(captionTitle(), true) + 2, -4, -height(captionFacts(), false) - 2);
     const double side = frame.body.width() * 0.22;
@@ -135,6 +133,62 @@ void OndarSketchPainter::paint(QPainter& painter, const QRectF& area) const {
         QRectF(frame.firstSide.right(), frame.body.top(), frame.body.width() - 2 * side, frame.body.height());
     frame.pillarLineY = frame.body.top() + frame.body.height() * 0.32;
     frame.amzBottomY = frame.pillarLineY + frame.body.height() * 0.26;
+    return frame;
+}
+
+bool OndarSketchPainter::hasSideGob(bool first) const {
+    const int loading = std::clamp<int>(values_.LoadingCondition, 0, 3);
+    return first ? loading >= 2 : loading == 3;
+}
+
+QRectF OndarSketchPainter::barrierIn(const Frame& f, bool first) const {
+    if (!hasSideGob(first)) return {};
+    const QRectF side = first ? f.firstSide : f.secondSide;
+    // The barrier lies against the panel, the side gob beyond it.
+    const double barrierW = side.width() * 0.34;
+    return first ? QRectF(side.right() - barrierW, side.top(), barrierW, side.height())
+                 : QRectF(side.left(), side.top(), barrierW, side.height());
+}
+
+QRectF OndarSketchPainter::slabCutIn(const Frame& f, bool first) const {
+    const QRectF barrier = barrierIn(f, first);
+    const double slabCut = first ? values_.FirstGobSlabCut : values_.SecondGobSlabCut;
+    if (barrier.isEmpty() || !Usable(slabCut)) return {};
+    // The cut is taken from the barrier's panel side as far as the pillar
+    // line, as wide against the barrier as it is in the mine, so that the
+    // rest of the barrier still reads as standing coal; a thin cut keeps a
+    // width that can be seen.
+    const double barrierWidth = first ? values_.FirstGobBarrierWidth : values_.SecondGobBarrierWidth;
+    const double share = Usable(barrierWidth) ? std::min(slabCut / barrierWidth, 1.0) : 0.5;
+    const double cutW = std::min(barrier.width(), std::max(MinimumSlabCutPixels, barrier.width() * share));
+    const double height = f.pillarLineY - barrier.top();
+    return first ? QRectF(barrier.right() - cutW, barrier.top(), cutW, height)
+                 : QRectF(barrier.left(), barrier.top(), cutW, height);
+}
+
+QRectF OndarSketchPainter::barrierBox(const QRectF& area, bool first) const {
+    return barrierIn(frameIn(area, SketchFont(QFont(), area)), first);
+}
+
+QRectF OndarSketchPainter::slabCutBox(const QRectF& area, bool first) const {
+    return slabCutIn(frameIn(area, SketchFont(QFont(), area)), first);
+}
+
+QRectF OndarSketchPainter::activeGobBox(const QRectF& area) const {
+    if (values_.LoadingCondition <= 0) return {};
+    const Frame f = frameIn(area, SketchFont(QFont(), area));
+    return QRectF(f.panel.left(), f.panel.top(), f.panel.width(), f.pillarLineY - f.panel.top());
+}
+
+void OndarSketchPainter::paint(QPainter& painter, const QRectF& area) const {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setClipRect(area);
+    painter.fillRect(area, Qt::white);
+
+    const QFont font = SketchFont(painter.font(), area);
+    painter.setFont(font);
+    const Frame frame = frameIn(area, font);
 
     if (frame.body.width() > 40 && frame.body.height() > 40) {
         paintSide(painter, frame, true);
@@ -262,10 +316,8 @@ void OndarSketchPainter::paintPanel(QPainter& painter, const Frame& f) const {
 
 void OndarSketchPainter::paintSide(QPainter& painter, const Frame& f, bool first) const {
     const OndarParams& v = values_;
-    const int loading = std::clamp<int>(v.LoadingCondition, 0, 3);
     const QRectF side = first ? f.firstSide : f.secondSide;
-    const bool hasGob = first ? loading >= 2 : loading == 3;
-    if (!hasGob) {
+    if (!hasSideGob(first)) {
         painter.fillRect(side, kSolidCoal);
         BoxedText(painter, side, "Solid coal", true, false);
         return;
@@ -276,10 +328,8 @@ void OndarSketchPainter::paintSide(QPainter& painter, const Frame& f, bool first
     const double gobExtent = first ? v.FirstGobExtent : v.SecondGobExtent;
     const bool leaveRow = first ? v.LeaveRowC != 0 : v.LeaveRowD != 0;
 
-    // The barrier lies against the panel, the side gob beyond it.
-    const double barrierW = side.width() * 0.34;
-    const QRectF barrier = first ? QRectF(side.right() - barrierW, side.top(), barrierW, side.height())
-                                 : QRectF(side.left(), side.top(), barrierW, side.height());
+    const QRectF barrier = barrierIn(f, first);
+    const double barrierW = barrier.width();
     const QRectF gob = first ? QRectF(side.left(), side.top(), side.width() - barrierW, side.height())
                              : QRectF(barrier.right(), side.top(), side.width() - barrierW, side.height());
     FillGob(painter, gob);
@@ -287,18 +337,21 @@ void OndarSketchPainter::paintSide(QPainter& painter, const Frame& f, bool first
     painter.setBrush(kPillar);
     painter.drawRect(barrier);
 
-    // A slab cut takes the panel side of the barrier beside the active gob.
-    if (slabCut > 0) {
-        const double share = Usable(barrierWidth) ? std::clamp(slabCut / barrierWidth, 0.4, 0.8) : 0.5;
-        const double cutW = barrierW * share;
-        const QRectF cut = first
-                               ? QRectF(barrier.right() - cutW, side.top(), cutW, f.pillarLineY - side.top())
-                               : QRectF(barrier.left(), side.top(), cutW, f.pillarLineY - side.top());
-        FillGob(painter, cut);
-        painter.setPen(QPen(kPillarLine, 1.2));
-        painter.setBrush(Qt::NoBrush);
+    // A slab cut takes the panel side of the barrier beside the active gob:
+    // outlined inside the barrier, which stays drawn as coal, so that the
+    // active gob ends at the barrier's edge. Its name goes into the barrier
+    // beside it when the cut is too narrow to hold it.
+    const QRectF cut = slabCutIn(f, first);
+    if (!cut.isEmpty()) {
+        painter.setPen(QPen(kPillarLine, 1.2, Qt::DashLine));
+        painter.setBrush(kSlabCut);
         painter.drawRect(cut);
-        BoxedText(painter, cut, "Slab cut " + Number(slabCut) + unit, true, true);
+        const QString cutText = "Slab cut " + Number(slabCut) + unit;
+        const double textHeight = QFontMetricsF(painter.font()).height();
+        const QRectF rest = first
+                                ? QRectF(barrier.left(), cut.top(), cut.left() - barrier.left(), cut.height())
+                                : QRectF(cut.right(), cut.top(), barrier.right() - cut.right(), cut.height());
+        BoxedText(painter, cut.width() >= textHeight ? cut : rest, cutText, true, true);
     }
     QString barrierText = "Barrier";
     if (Usable(barrierWidth)) barrierText += " " + Number(barrierWidth) + unit;

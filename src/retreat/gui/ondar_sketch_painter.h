@@ -5,6 +5,7 @@
 
 #include "project/ondar_params.h"
 
+class QFont;
 class QPainter;
 
 namespace vesk {
@@ -27,8 +28,22 @@ public:
     // for, written into `values`.
     static void applySketchLayout(int index, OndarParams& values);
 
+    // Where paint puts the parts of the sketch in `area` with the
+    // application's font: the active gob ahead of the pillar line, a side's
+    // barrier and the slab cut taken from it (empty where there is none).
+    QRectF activeGobBox(const QRectF& area) const;
+    QRectF barrierBox(const QRectF& area, bool first) const;
+    QRectF slabCutBox(const QRectF& area, bool first) const;
+
+    // The narrowest slab cut drawn, so that a thin cut can still be seen.
+    static constexpr double MinimumSlabCutPixels = 3;
+
 private:
     struct Frame;
+    Frame frameIn(const QRectF& area, const QFont& font) const;
+    bool hasSideGob(bool first) const;
+    QRectF barrierIn(const Frame& frame, bool first) const;
+    QRectF slabCutIn(const Frame& frame, bool first) const;
     void paintPanel(QPainter& painter, const Frame& frame) const;
     void paintSide(QPainter& painter, const Frame& frame, bool first) const;
     void paintCaption(QPainter& painter, const QRectF& area, const Frame& frame) const;
