@@ -34,6 +34,7 @@
 #include "graphs/graph_options.h"
 #include "graphs/graph_quantities.h"
 #include "graphs/graph_settings.h"
+#include "graphs/gui/axis_ticks.h"
 #include "graphs/gui/graph_chart_widget.h"
 #include "graphs/gui/graph_options_dialog.h"
 #include "graphs/plotted_series.h"
@@ -434,6 +435,95 @@ TEST_F(GraphWindowTest, LegendNamesStayWholeInANarrowChart) {
     EXPECT_EQ(chart.chart()->legend()->alignment(), Qt::AlignBottom);
     chart.resize(chart.legendWidthHint() - 40, 400);
     EXPECT_EQ(chart.chart()->legend()->alignment(), Qt::AlignRight);
+}
+
+// Over ranges from the graphs in both unit systems (sweeps of depth and
+// spacing, stress profiles, a single value, negative stresses): the ticks
+// step by 1, 2, 2.5 or 5 times a power of ten from a multiple of the step,
+// cover the values, and every label has the same decimals and shows its
+// tick exactly.
+TEST(AxisTicksTest, TicksAreRoundAndLabelledInOneFormat) {
+    const struct {
+        double min, max;
+    } ranges[] = {{643.75, 1081.3}, {-100, 1125}, {31.545, 45.2}, {0, 0.0123}, {-465, 1400},
+                  {850, 850},       {0, 0},       {1.1e5, 3.2e5}, {0.1, 0.35}, {-5, -1},
+                  {12.5, 13.1},     {0, 700},     {196.2, 342.9}};
+    for (const auto& [min, max] : ranges) {
+        SCOPED_TRACE(std::to_string(min) + ".." + std::to_string(max));
+        const AxisTicks t = AxisTicks::Fit(min, max);
+        const double power = std::pow(10.0, std::floor(std::log10(t.Step) + 1e-9));
+        const double mantissa = t.Step / power;
+        EXPECT_TRUE(std::abs(mantissa - 1) < 1e-9 || std::abs(mantissa - 2) < 1e-9 ||
+                    std::abs(mantissa - 2.5) < 1e-9 || std::abs(mantissa - 5) < 1e-9)
+            << t.Step;
+        EXPECT_LE(t.Low, min);
+        EXPECT_GE(t.High, max);
+        EXPECT_NEAR(t.Low / t.Step, std::round(t.Low / t.Step), 1e-6);
+        EXPECT_GE(t.Count, 4);
+        EXPECT_LE(t.Count, 12);
+        EXPECT_NEAR(t.Low + (t.Count - 1) * t.Step, t.High, t.Step * 1e-6);
+        for (int i = 0; i < t.Count; ++i) {
+            const QString label = t.label(i);
+            const qsizetype point = label.indexOf('.');
+            EXPECT_EQ(point < 0 ? 0 : label.size() - point - 1, t.Decimals) << label.toStdString();
+            EXPECT_NEAR(label.toDouble(), t.Low + i * t.Step, t.Step * 1e-6) << label.toStdString();
+            EXPECT_FALSE(label.startsWith("-0") && label.toDouble() == 0) << label.toStdString();
+        }
+        // No decimal more than the step needs.
+        if (t.Decimals > 0) {
+            const double shifted = t.Step * std::pow(10.0, t.Decimals - 1);
+            EXPECT_GT(std::abs(shifted - std::round(shifted)), 1e-6) << t.Decimals;
+        }
+    }
+    // The chart's axes take the same ticks and format.
+    std::vector<PlottedSeries> curves = {{"Total Vertical Stress", {{31.545, 643.75}, {45.2, 1081.3}}}};
+    GraphChartWidget chart;
+    chart.drawCurve(curves, Settings{});
+    auto* y = qobject_cast<QValueAxis*>(chart.chart()->axes(Qt::Vertical).front());
+    const AxisTicks t = AxisTicks::Fit(643.75, 1081.3);
+    EXPECT_EQ(y->min(), t.Low);
+    EXPECT_EQ(y->max(), t.High);
+    EXPECT_EQ(y->tickCount(), t.Count);
+    EXPECT_EQ(y->labelFormat(), t.format());
+}
+
+// A stress profile's hundreds of points would overlap their symbols into a
+// bar: a curve with more points than a symbol each can show is drawn as its
+// line alone, whatever the style, and still has its one legend entry;
+// sparse curves keep the style.
+TEST_F(GraphWindowTest, DenseCurvesAreDrawnAsLinesAndSparseOnesKeepTheirSymbols) {
+    const size_t limit = GraphChartWidget::MaxSymbolPoints;
+    const struct {
+        size_t points;
+        int style;
+        bool lines, symbols;
+    } cases[] = {{700, 2, true, false},       {700, 3, true, false},   {700, 1, true, false},
+                 {limit + 1, 2, true, false}, {limit, 2, false, true}, {limit, 3, true, true},
+                 {6, 2, false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.points) + " points, style " + std::to_string(c.style));
+        std::vector<PlottedSeries> curves(2);
+        for (size_t k = 0; k < curves.size(); ++k) {
+            curves[k].Name = k == 0 ? "Total Vertical Stress" : "Single Seam Stress";
+            for (size_t i = 0; i < c.points; ++i)
+                curves[k].Points.push_back({2.0 * i, 1000.0 * (k + 1) + std::sin(i * 0.05) * 300});
+        }
+        ws.Options.GraphStyle = static_cast<int16_t>(c.style);
+        ws.Options.CurveLegend = 1;
+        GraphChartWidget chart;
+        chart.drawCurve(curves, ws.Options);
+        chart.show();
+        QChart* q = chart.chart();
+        const QList<QXYSeries*> lines = SeriesOfType(q, QAbstractSeries::SeriesTypeLine);
+        const QList<QXYSeries*> dots = SeriesOfType(q, QAbstractSeries::SeriesTypeScatter);
+        EXPECT_EQ(lines.size(), c.lines ? 2 : 0);
+        EXPECT_EQ(dots.size(), c.symbols ? 2 : 0);
+        // One legend entry per curve, in the curve's colour.
+        int entries = 0;
+        for (QLegendMarker* marker : q->legend()->markers())
+            if (marker->isVisible()) ++entries;
+        EXPECT_EQ(entries, 2);
+    }
 }
 
 TEST_F(GraphWindowTest, ExportWritesTwoColumnsPerCurve) {

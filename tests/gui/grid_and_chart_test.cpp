@@ -170,6 +170,55 @@ TEST_F(GridAndChartTest, ZoomSetsFontSizeAndColumnWidth) {
     EXPECT_EQ(window.grid()->columnWidth(119), 540 / 15);
 }
 
+// At every zoom, with the critical edge in either seam, in the full and the
+// detail grid: the labels shown never run over one another, grid lines only
+// where they leave the cell its colour, letters only where they fit their
+// cell and can be read; at the start zoom everything shows.
+TEST_F(GridAndChartTest, EveryZoomKeepsLabelsApartAndCellsReadable) {
+    for (int seam : {1, 2}) {
+        SyntheticModel(120, 40, seam);
+        ModelGridWindow window(ws);
+        window.resize(900, 600);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        for (const char* option : {"optGrid_0", "optGrid_1"}) {
+            window.findChild<QRadioButton*>(option)->click();
+            for (int zoom : {1, 2, 3, 4, 6, 12, 36}) {
+                SCOPED_TRACE("seam " + std::to_string(seam) + " " + option + " zoom " + std::to_string(zoom));
+                window.setZoom(zoom);
+                QTableView* grid = window.grid();
+                std::vector<QRect> shown;
+                for (const char* name : {"lblCriticalEdge", "lblOverburden", "lblInterburden"}) {
+                    auto* label = window.findChild<QLabel*>(name);
+                    if (!label->isVisible()) continue;
+                    for (const QRect& other : shown)
+                        EXPECT_FALSE(other.intersects(label->geometry())) << name;
+                    shown.push_back(label->geometry());
+                }
+                EXPECT_FALSE(shown.empty());
+                const int cellWidth = grid->columnWidth(0);
+                EXPECT_EQ(grid->showGrid(), cellWidth >= 6);
+                const QFontMetrics metrics(grid->font());
+                if (window.cells().lettersShown()) {
+                    EXPECT_LE(metrics.horizontalAdvance('W'), cellWidth);
+                }
+                const QString a = grid->model()->index(10, 0).data(Qt::DisplayRole).toString();
+                EXPECT_EQ(a, window.cells().lettersShown() ? "A" : "");
+                // The codes are kept for the colours whatever is shown.
+                EXPECT_EQ(window.cells().cellText(10, 0), "A");
+                if (zoom == 1) {
+                    EXPECT_FALSE(grid->showGrid());
+                    EXPECT_FALSE(window.cells().lettersShown());
+                }
+                if (zoom == 6 && seam == 1 && std::string(option) == "optGrid_1") {
+                    EXPECT_TRUE(window.cells().lettersShown());
+                    EXPECT_EQ(shown.size(), 3u);
+                }
+            }
+        }
+    }
+}
+
 TEST_F(GridAndChartTest, ColourDialogBlackAndWhiteThenOkStoresAndWritesTheColours) {
     GridColorsDialog dialog(ws);
     EXPECT_EQ(historyCount("Loading Grid Colors"), 1u);

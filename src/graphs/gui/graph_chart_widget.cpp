@@ -16,6 +16,7 @@
 #include <cmath>
 
 #include "graphs/graph_options.h"
+#include "graphs/gui/axis_ticks.h"
 #include "graphs/series_style.h"
 #include "project/settings.h"
 
@@ -47,27 +48,12 @@ QScatterSeries::MarkerShape MarkerShapeOf(int code) {
     }
 }
 
-// Shows min..max with a little room on both sides, from and to round tick
-// values about eight ticks apart; values that are all positive do not get a
-// negative axis.
+// Round tick values, one number format for the whole axis.
 void FitAxis(QValueAxis* axis, double min, double max) {
-    const double room = max > min ? (max - min) * 0.05 : std::max(1.0, std::abs(max) * 0.05);
-    double low = min - room;
-    const double high = max + room;
-    if (min >= 0 && low < 0) low = 0;
-    const double rough = (high - low) / 8;
-    const double magnitude = std::pow(10.0, std::floor(std::log10(rough)));
-    double step = magnitude;
-    for (double factor : {1.0, 2.0, 5.0, 10.0}) {
-        step = factor * magnitude;
-        if (step >= rough) break;
-    }
-    low = std::floor(low / step) * step;
-    const double top = std::ceil(high / step) * step;
-    axis->setRange(low, top);
-    axis->setTickCount(static_cast<int>(std::lround((top - low) / step)) + 1);
-    const int decimals = step >= 1 ? 0 : static_cast<int>(std::ceil(-std::log10(step) - 1e-9));
-    axis->setLabelFormat(QString("%.%1f").arg(decimals));
+    const AxisTicks ticks = AxisTicks::Fit(min, max);
+    axis->setRange(ticks.Low, ticks.High);
+    axis->setTickCount(ticks.Count);
+    axis->setLabelFormat(ticks.format());
 }
 
 void SetFontSize(QValueAxis* axis, int pointSize) {
@@ -166,7 +152,12 @@ void GraphChartWidget::drawCurve(const std::vector<PlottedSeries>& curves, const
     symbolSize_ = settings.SymbolSize;
     const bool lines = DrawsLines(settings.GraphStyle);
     const bool symbols = DrawsSymbols(settings.GraphStyle);
-    for (size_t i = 0; i < curves_.size(); ++i) addCurve(curves_[i], i, lines, symbols);
+    for (size_t i = 0; i < curves_.size(); ++i) {
+        // Symbols on a dense curve merge into a thick bar that hides its
+        // course: such a curve is drawn as its line, which the legend shows.
+        const bool curveSymbols = symbols && ShowsSymbols(curves_[i].Points.size());
+        addCurve(curves_[i], i, lines || (symbols && !curveSymbols), curveSymbols);
+    }
     legendShown_ = settings.CurveLegend == 1;
     chart()->legend()->setVisible(legendShown_);
     fitLegend(width());

@@ -23,6 +23,11 @@ struct Settings;
 class GraphChartWidget : public QChartView {
     Q_OBJECT
 public:
+    // The most points a curve has that is drawn with symbols: a stress
+    // profile's hundreds of elements would overlap them into a bar.
+    static constexpr size_t MaxSymbolPoints = 150;
+    static bool ShowsSymbols(size_t pointCount) { return pointCount <= MaxSymbolPoints; }
+
     explicit GraphChartWidget(QWidget* parent = nullptr);
 
     // Axis titles of `kind` (fonts 10), grid lines by the grid style and the
@@ -30,7 +35,8 @@ public:
     void graphInit(const Settings& settings, int kind);
     // Replaces the curves: each drawn as a line of width 3 and/or as symbols
     // by the graph style, in its series colour, named in the legend or with
-    // the legend hidden.
+    // the legend hidden. A curve of more than MaxSymbolPoints points is
+    // drawn as its line only, whatever the style.
     void drawCurve(const std::vector<PlottedSeries>& curves, const Settings& settings);
     // Titles, header, grid and the style of the curves now shown, again from
     // the settings (after the options dialog).

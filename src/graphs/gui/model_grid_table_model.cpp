@@ -54,6 +54,14 @@ QString ModelGridTableModel::cellText(int row, int column) const {
     return code ? QString(QChar::fromLatin1(code)) : QString();
 }
 
+void ModelGridTableModel::setLettersShown(bool shown) {
+    if (shown == lettersShown_) return;
+    lettersShown_ = shown;
+    if (columns_ > 0)
+        emit dataChanged(createIndex(0, 0), createIndex(ModelGridRowCount - 1, columns_ - 1),
+                         {Qt::DisplayRole});
+}
+
 int ModelGridTableModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : ModelGridRowCount;
 }
@@ -65,7 +73,7 @@ int ModelGridTableModel::columnCount(const QModelIndex& parent) const {
 QVariant ModelGridTableModel::data(const QModelIndex& at, int role) const {
     if (!at.isValid()) return {};
     switch (role) {
-        case Qt::DisplayRole: return cellText(at.row(), at.column());
+        case Qt::DisplayRole: return lettersShown_ ? cellText(at.row(), at.column()) : QString();
         case Qt::BackgroundRole: return QBrush(GridQColor(cellBack(at.row(), at.column())));
         case Qt::ForegroundRole: return QBrush(GridQColor(cellFore(at.row(), at.column())));
         case Qt::TextAlignmentRole: return int(Qt::AlignCenter);

@@ -31,12 +31,17 @@ public:
     int32_t cellBack(int row, int column) const { return back_[cellAt(row, column)]; }
     int32_t cellFore(int row, int column) const { return fore_[cellAt(row, column)]; }
     QString cellText(int row, int column) const;
+    // Whether the cells show their letters: a letter too small to read only
+    // blurs its cell's colour. The codes stay (cellText).
+    void setLettersShown(bool shown);
+    bool lettersShown() const { return lettersShown_; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
 
 private:
+    bool lettersShown_ = true;
     size_t cellAt(int row, int column) const { return static_cast<size_t>(row) * columns_ + column; }
 
     int columns_ = 0;

@@ -7,6 +7,9 @@
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QTableView>
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "analysis/workspace.h"
 #include "base/gui/input_helpers.h"
@@ -23,6 +26,11 @@ namespace {
 constexpr double TwipsPerPixel = 15;
 constexpr int GridLeft = 8;
 constexpr int GridTop = 8;
+
+// Below these sizes (pixels) a cell's grid lines would take most of it and
+// its letter could not be read: the cells then show their colours alone.
+constexpr int MinCellForGridLines = 6;
+constexpr int MinLetterHeight = 6;
 
 int Pixels(double twips) {
     return static_cast<int>(twips / TwipsPerPixel + 0.5);
@@ -197,8 +205,15 @@ bool ModelGridWindow::edgeColumnInViewport() const {
 void ModelGridWindow::applyColumnWidths() {
     // Every column has the same width, so the default section size sets them
     // all at once, which stays quick with thousands of columns.
-    grid_->horizontalHeader()->setDefaultSectionSize(std::max(1, Pixels(DoCalcColWidth(range_, fontSize_))));
-    grid_->verticalHeader()->setDefaultSectionSize(QFontMetrics(grid_->font()).height() + 4);
+    const int cellWidth = std::max(1, Pixels(DoCalcColWidth(range_, fontSize_)));
+    const QFontMetrics metrics(grid_->font());
+    grid_->horizontalHeader()->setDefaultSectionSize(cellWidth);
+    grid_->verticalHeader()->setDefaultSectionSize(metrics.height() + 4);
+    // At small zooms the font size keeps its meaning (the cells' size) but
+    // the cells are drawn so that their colours stay apart.
+    grid_->setShowGrid(cellWidth >= MinCellForGridLines);
+    model_->setLettersShown(metrics.ascent() >= MinLetterHeight &&
+                            metrics.horizontalAdvance(QLatin1Char('W')) <= cellWidth);
 }
 
 int ModelGridWindow::leftMostVisibleColumn() const {
@@ -218,11 +233,23 @@ void ModelGridWindow::placeLabels() {
     if (range_.columnCount() > 0)
         interburdenLabel_->move(grid_->visualRect(model_->index(InterburdenLabelRow, left)).topLeft());
     const bool edgeShown = edgeColumn_ >= 0 && edgeColumn_ < range_.columnCount() && edgeColumn_ >= left;
-    edgeLabel_->setVisible(edgeShown);
     if (edgeShown) {
         // Right of the strip, at its top row.
         const QRect strip = grid_->visualRect(model_->index(markerRows_.First, edgeColumn_));
         edgeLabel_->move(strip.right() + 1, strip.top());
+    }
+    // Each label only where it fits: on small rows the labels would run
+    // over one another, and then the edge's, which points at the result,
+    // goes before the layers'.
+    std::vector<QRect> taken;
+    const std::pair<QLabel*, bool> labels[] = {
+        {edgeLabel_, edgeShown}, {overburdenLabel_, true}, {interburdenLabel_, range_.columnCount() > 0}};
+    for (const auto& [label, wanted] : labels) {
+        const QRect at = label->geometry();
+        const bool fits = wanted && std::none_of(taken.begin(), taken.end(),
+                                                 [&](const QRect& other) { return other.intersects(at); });
+        label->setVisible(fits);
+        if (fits) taken.push_back(at);
     }
 }
 
