@@ -1,6 +1,5 @@
 // vesk-cli calc: one full calculation of a project file, in place of the main
 // window's Open and Calculate.
-#include <charconv>
 #include <iostream>
 #include <string>
 
@@ -9,6 +8,7 @@
 #include "analysis/result_json.h"
 #include "analysis/workspace.h"
 #include "cli/cli_commands.h"
+#include "cli/whole_number.h"
 
 namespace vesk::cli {
 
@@ -34,9 +34,7 @@ int RunCalc(const std::vector<std::string>& args, std::ostream& out, std::ostrea
             output = Output::Report;
             ++modes;
         } else if (a == "--page" && i + 1 < args.size()) {
-            const std::string& n = args[++i];
-            auto parsed = std::from_chars(n.data(), n.data() + n.size(), page);
-            if (parsed.ec != std::errc() || parsed.ptr != n.data() + n.size() || page < 0 || page > 6) {
+            if (!ParseWhole(args[++i], page) || page < 0 || page > 6) {
                 err << "vesk-cli calc: page must be a number from 0 to 6\n" << kUsage;
                 return 2;
             }

@@ -1,5 +1,4 @@
 // vesk-cli graph: the table of one design graph, as the graph window plots it.
-#include <charconv>
 #include <ostream>
 
 #include "analysis/batch_session.h"
@@ -9,6 +8,7 @@
 #include "cli/cli_commands.h"
 #include "cli/plain_open.h"
 #include "cli/table_output.h"
+#include "cli/whole_number.h"
 #include "graphs/graph_export.h"
 #include "graphs/graph_kinds.h"
 #include "graphs/plotted_series.h"
@@ -49,10 +49,7 @@ int RunGraph(const std::vector<std::string>& args, std::ostream& out, std::ostre
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "--kind" && i + 1 < args.size()) {
-            const std::string& k = args[++i];
-            auto parsed = std::from_chars(k.data(), k.data() + k.size(), kind);
-            if (parsed.ec != std::errc() || parsed.ptr != k.data() + k.size() || kind < 0 ||
-                kind >= GraphKindCount) {
+            if (!ParseWhole(args[++i], kind) || kind < 0 || kind >= GraphKindCount) {
                 err << "vesk-cli graph: the kind must be a number from 0 to 7\n" << kUsage;
                 return 2;
             }

@@ -2,7 +2,6 @@
 // cell a complete calculation.
 #include <unistd.h>
 
-#include <charconv>
 #include <ostream>
 #include <string>
 
@@ -14,6 +13,7 @@
 #include "cli/cli_commands.h"
 #include "cli/plain_open.h"
 #include "cli/table_output.h"
+#include "cli/whole_number.h"
 
 namespace vesk::cli {
 namespace {
@@ -22,11 +22,6 @@ constexpr const char* kUsage =
     "usage: vesk-cli map FILE --x NAME=FROM:TO:COUNT --y NAME=FROM:TO:COUNT [--jobs N]\n"
     "                    [--json | --csv OUT | --xlsx OUT]\n"
     "  NAME: interburden, depth, crosscut, entry-centers, height, cmrr (project units)\n";
-
-bool ParseCount(const std::string& text, int& value) {
-    auto parsed = std::from_chars(text.data(), text.data() + text.size(), value);
-    return parsed.ec == std::errc() && parsed.ptr == text.data() + text.size();
-}
 
 // NAME=FROM:TO:COUNT. False with `error` set when the text is not one.
 bool ParseAxis(const std::string& text, MapAxis& axis, std::string& error) {
@@ -46,7 +41,7 @@ bool ParseAxis(const std::string& text, MapAxis& axis, std::string& error) {
     axis.Input = *input;
     if (!ParseNumber(text.substr(equals + 1, first - equals - 1), axis.From) ||
         !ParseNumber(text.substr(first + 1, second - first - 1), axis.To) ||
-        !ParseCount(text.substr(second + 1), axis.Count)) {
+        !ParseWhole(text.substr(second + 1), axis.Count)) {
         error = "FROM and TO must be numbers and COUNT a whole number in '" + text + "'";
         return false;
     }
@@ -71,7 +66,7 @@ int RunMap(const std::vector<std::string>& args, std::ostream& out, std::ostream
             }
             (a == "--x" ? haveX : haveY) = true;
         } else if (a == "--jobs" && i + 1 < args.size()) {
-            if (!ParseCount(args[++i], jobs) || jobs < 1) {
+            if (!ParseWhole(args[++i], jobs) || jobs < 1) {
                 err << "vesk-cli map: --jobs takes a whole number of at least 1\n" << kUsage;
                 return 2;
             }

@@ -3,7 +3,6 @@
 // calculation.
 #include <unistd.h>
 
-#include <charconv>
 #include <ostream>
 #include <string>
 
@@ -13,6 +12,7 @@
 #include "analysis/risk_summary.h"
 #include "cli/cli_commands.h"
 #include "cli/table_output.h"
+#include "cli/whole_number.h"
 
 namespace vesk::cli {
 namespace {
@@ -22,12 +22,6 @@ constexpr const char* kUsage =
     "                     [--jobs N] [--json | --csv OUT | --xlsx OUT]\n"
     "  NAME: interburden, depth, crosscut, entry-centers, height, cmrr (project units)\n"
     "  DIST: normal:MEAN:SD, lognormal:MEAN:SD, uniform:LOW:HIGH, triangular:LOW:MODE:HIGH\n";
-
-template <typename T>
-bool ParseWhole(const std::string& text, T& value) {
-    auto parsed = std::from_chars(text.data(), text.data() + text.size(), value);
-    return parsed.ec == std::errc() && parsed.ptr == text.data() + text.size();
-}
 
 // NAME=DIST:ARGS. False with `error` naming the argument when it is not one.
 bool ParseVary(const std::string& text, UncertainInput& input, std::string& error) {

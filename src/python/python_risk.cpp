@@ -26,10 +26,11 @@ std::vector<UncertainInput> InputsFrom(const py::dict& vary) {
         const std::string name = py::str(key);
         const std::optional<MapInput> input = MapInputFromName(name);
         if (!input) throw py::value_error("unknown input '" + name + "'");
-        const auto spec = py::cast<py::tuple>(value);
-        if (spec.empty()) throw py::value_error(name + ": a distribution is (KIND, numbers...)");
-        std::string text = py::cast<std::string>(spec[0]);
-        for (size_t i = 1; i < spec.size(); ++i) text += ":" + std::string(py::str(py::float_(spec[i])));
+        const auto distribution = py::cast<py::tuple>(value);
+        if (distribution.empty()) throw py::value_error(name + ": a distribution is (KIND, numbers...)");
+        std::string text = py::cast<std::string>(distribution[0]);
+        for (size_t i = 1; i < distribution.size(); ++i)
+            text += ":" + std::string(py::str(py::float_(distribution[i])));
         UncertainInput u;
         u.Input = *input;
         std::string error;

@@ -12,9 +12,7 @@ namespace {
 
 using nlohmann::json;
 
-std::string Example(const std::string& name) {
-    return (test::ExamplesDir() / name).string();
-}
+using clitest::Example;
 
 TEST(CliMap, TheProjectsOwnCellIsWhatCalcPrints) {
     // Each map's first cell holds the project's own values (longwall: 750 ft

@@ -14,9 +14,7 @@ namespace {
 
 using nlohmann::json;
 
-std::string Example(const std::string& name) {
-    return (test::ExamplesDir() / name).string();
-}
+using clitest::Example;
 
 std::string Number(const json& value) {
     std::ostringstream text;

@@ -14,6 +14,11 @@ extern char** environ;
 
 namespace vesk::clitest {
 
+// A bundled example project's path.
+inline std::string Example(const std::string& name) {
+    return (test::ExamplesDir() / name).string();
+}
+
 struct RunResult {
     int exitCode = -1;
     std::string out;
