@@ -79,16 +79,19 @@ int MakeUniqueFolderAt(int dirFd, const std::string& prefix, std::string& name) 
 }
 
 // Creates the lock file in the open folder `folderFd` and locks it; the
-// descriptor stays open (and the lock held) for the folder's lifetime. -1
-// when no lock can be held: the file then goes, so that a start-up cleanup
-// judges the folder by its process instead.
+// descriptor stays open (and the lock held) for the folder's lifetime. The
+// file is locked under another name and renamed into place, so that a
+// start-up cleanup running at the same moment never finds it unlocked (it
+// would take the lock itself and remove the new folder). -1 when no lock can
+// be held: the folder is then judged by its age and its process instead.
 int TakeProgramLock(int folderFd) {
-    const int fd =
-        ::openat(folderFd, ProgramLockName, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    static constexpr const char* Unplaced = ".lock-new";
+    const int fd = ::openat(folderFd, Unplaced, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) return -1;
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 ||
+        ::renameat(folderFd, Unplaced, folderFd, ProgramLockName) != 0) {
         ::close(fd);
-        ::unlinkat(folderFd, ProgramLockName, 0);
+        ::unlinkat(folderFd, Unplaced, 0);
         return -1;
     }
     return fd;

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <vector>
 
 #include "base/signal_cleanup.h"
 #include "support/test_support.h"
@@ -233,6 +234,47 @@ TEST(ScratchFolder, FolderWhoseLockIsHeldSurvivesTheStartUpCleanup) {
     ScratchFolder third = ScratchFolder::ForProgramIn(runtime.path().string(), temp.path().string(), error);
     EXPECT_FALSE(fs::exists(held));
     EXPECT_TRUE(fs::exists(first.Path()) && fs::exists(second.Path()));
+}
+
+// Programs starting together (a pool's forked workers) each clean up the
+// others' base folder while they make their own: no start may take a folder
+// another one has just made and not yet locked. Some of the programs end
+// without removing theirs (a pool worker leaves through _exit), so that the
+// others have stale folders to remove as well.
+TEST(ScratchFolder, ProgramsStartingTogetherKeepEachOthersFolders) {
+    for (const bool runtimeFolder : {false, true}) {
+        SCOPED_TRACE(runtimeFolder);
+        test::TempDir runtime, temp;
+        const std::string runtimePath = runtimeFolder ? runtime.path().string() : std::string();
+        std::vector<pid_t> children;
+        for (int c = 0; c < 4; ++c) {
+            const pid_t child = ::fork();
+            if (child == 0) {
+                int lost = 0;
+                for (int start = 0; start < 120; ++start) {
+                    const pid_t program = ::fork();
+                    if (program == 0) {
+                        std::string error;
+                        ScratchFolder folder =
+                            ScratchFolder::ForProgramIn(runtimePath, temp.path().string(), error);
+                        const bool usable = folder.Valid() && folder.Subfolder("w-", error).Valid();
+                        if (start % 2 == 0) folder.Remove();
+                        ::_exit(usable ? 0 : 1);
+                    }
+                    int status = 0;
+                    ::waitpid(program, &status, 0);
+                    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) ++lost;
+                }
+                ::_exit(lost == 0 ? 0 : 1);
+            }
+            children.push_back(child);
+        }
+        for (const pid_t child : children) {
+            int status = 0;
+            ::waitpid(child, &status, 0);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        }
+    }
 }
 
 // A base folder that another user could change under the program is not
