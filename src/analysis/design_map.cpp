@@ -12,19 +12,22 @@ namespace vesk {
 DesignMap::DesignMap(const Workspace& ws, const MapAxis& x, const MapAxis& y)
     : project_(ws), options_(ws.Options), paths_(ws.Paths), solver_(ws.Solver), x_(x), y_(y) {
     axisError_ = CheckMapAxes(x, y);
-    if (!axisError_.empty()) return;
+    if (!axisError_.empty()) {
+        cells_ = std::make_unique<MapCellStore>(0, [](int) { return DesignMapCell{}; });
+        return;
+    }
     xValues_ = MapAxisValues(project_, x_);
     yValues_ = MapAxisValues(project_, y_);
-    cells_.resize(xValues_.size() * yValues_.size());
-    for (size_t j = 0; j < yValues_.size(); ++j) {
-        for (size_t i = 0; i < xValues_.size(); ++i) {
-            DesignMapCell& c = cells_[j * xValues_.size() + i];
-            c.XIndex = static_cast<int>(i);
-            c.YIndex = static_cast<int>(j);
-            c.X = xValues_[i];
-            c.Y = yValues_[j];
-        }
-    }
+    // CheckMapAxes bounds the cell count (MaxMapCells).
+    const size_t nx = xValues_.size();
+    cells_ = std::make_unique<MapCellStore>(static_cast<int>(nx * yValues_.size()), [this, nx](int index) {
+        DesignMapCell c;
+        c.XIndex = static_cast<int>(static_cast<size_t>(index) % nx);
+        c.YIndex = static_cast<int>(static_cast<size_t>(index) / nx);
+        c.X = xValues_[static_cast<size_t>(c.XIndex)];
+        c.Y = yValues_[static_cast<size_t>(c.YIndex)];
+        return c;
+    });
     // Loaded here, on the thread that owns the workspace's binding: the
     // workers then only call it.
     if (!solver_.load(solverError_) && solverError_.empty()) solverError_ = "unknown error";
@@ -37,24 +40,33 @@ int DesignMap::DefaultWorkers() {
     return cores == 0 ? 1 : static_cast<int>(cores);
 }
 
-const DesignMapCell& DesignMap::cell(int xIndex, int yIndex) const {
-    return cells_[static_cast<size_t>(yIndex) * xValues_.size() + static_cast<size_t>(xIndex)];
+DesignMapCell DesignMap::cell(int xIndex, int yIndex) const {
+    return cells_->cell(yIndex * static_cast<int>(xValues_.size()) + xIndex);
+}
+
+DesignMapCell DesignMap::blankCell(int xIndex, int yIndex) const {
+    return cells_->blank(yIndex * static_cast<int>(xValues_.size()) + xIndex);
 }
 
 int DesignMap::count(MapCellStatus status) const {
     int n = 0;
-    for (const DesignMapCell& c : cells_) n += c.Status == status ? 1 : 0;
+    for (int i = 0; i < cells_->size(); ++i) {
+        const DesignMapCell* c = cells_->find(i);
+        n += (c != nullptr ? c->Status : MapCellStatus::NotRun) == status ? 1 : 0;
+    }
     return n;
 }
 
 std::string DesignMap::firstMessage(MapCellStatus status) const {
-    for (const DesignMapCell& c : cells_)
-        if (c.Status == status) return c.Message;
+    for (int i = 0; i < cells_->size(); ++i) {
+        const DesignMapCell* c = cells_->find(i);
+        if (c != nullptr && c->Status == status) return c->Message;
+    }
     return "";
 }
 
 void DesignMap::run(int workers, const CellSink& onCell) {
-    if (!axisError_.empty() || cells_.empty() || started_.exchange(true)) return;
+    if (!axisError_.empty() || cellCount() == 0 || started_.exchange(true)) return;
     if (workers <= 0) workers = DefaultWorkers();
     if (workers > cellCount()) workers = cellCount();
     // The solver files of the map go to a private folder of its own in the
@@ -96,7 +108,7 @@ void DesignMap::work(const ScratchFolder& mapFolder, const CellSink& onCell) {
     while (!cancel_.load()) {
         const int index = next_.fetch_add(1);
         if (index >= cellCount()) break;
-        DesignMapCell& c = cells_[static_cast<size_t>(index)];
+        DesignMapCell& c = cells_->cellToWrite(index);
         calculate(c, scratch.Path(), error);
         done_.fetch_add(1);
         if (onCell) {

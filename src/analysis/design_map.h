@@ -1,12 +1,15 @@
 #pragma once
 #include <atomic>
+#include <cstddef>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
 
 #include "analysis/design_map_cell.h"
 #include "analysis/map_axis.h"
+#include "analysis/map_cell_store.h"
 #include "project/data_paths.h"
 #include "project/project_document.h"
 #include "project/settings.h"
@@ -57,7 +60,7 @@ public:
     const MapAxis& yAxis() const { return y_; }
     const std::vector<double>& xValues() const { return xValues_; }
     const std::vector<double>& yValues() const { return yValues_; }
-    int cellCount() const { return static_cast<int>(cells_.size()); }
+    int cellCount() const { return cells_->size(); }
 
     // The project as it was when the map was made (stored copies, header with
     // UnitSystem and ActiveMiningMode in VeskInput).
@@ -72,9 +75,46 @@ public:
     bool cancelled() const { return cancel_.load(); }
     int cellsDone() const { return done_.load(); }
 
-    // Row by row: cell (xIndex, yIndex) is cells()[yIndex * xValues().size() + xIndex].
-    const std::vector<DesignMapCell>& cells() const { return cells_; }
-    const DesignMapCell& cell(int xIndex, int yIndex) const;
+    // The cells row by row, each a copy: cell (xIndex, yIndex) is number
+    // yIndex * xValues().size() + xIndex. A cell whose calculation has not
+    // ended reads as not run; read a cell under way only once the sink has
+    // handed it over (or run() has returned).
+    class CellRange {
+    public:
+        class Iterator {
+        public:
+            using value_type = DesignMapCell;
+            using difference_type = std::ptrdiff_t;
+            Iterator() = default;
+            Iterator(const MapCellStore* store, int index) : store_(store), index_(index) {}
+            DesignMapCell operator*() const { return store_->cell(index_); }
+            Iterator& operator++() {
+                ++index_;
+                return *this;
+            }
+            Iterator operator++(int) {
+                Iterator before = *this;
+                ++index_;
+                return before;
+            }
+            bool operator==(const Iterator& other) const { return index_ == other.index_; }
+
+        private:
+            const MapCellStore* store_ = nullptr;
+            int index_ = 0;
+        };
+        explicit CellRange(const MapCellStore& store) : store_(store) {}
+        Iterator begin() const { return {&store_, 0}; }
+        Iterator end() const { return {&store_, store_.size()}; }
+
+    private:
+        const MapCellStore& store_;
+    };
+    CellRange cells() const { return CellRange(*cells_); }
+    DesignMapCell cell(int xIndex, int yIndex) const;
+    // Cell (xIndex, yIndex) as it is before its calculation: its indices and
+    // axis values, not run. Safe to read at any time.
+    DesignMapCell blankCell(int xIndex, int yIndex) const;
 
     // Asks run() to calculate, before the cells, the project at its own two
     // values as well (projectCell), where the grid may have no cell: the map
@@ -106,7 +146,9 @@ private:
     MapAxis x_, y_;
     std::string axisError_;
     std::vector<double> xValues_, yValues_;
-    std::vector<DesignMapCell> cells_;
+    // Made as the workers reach them: memory before the first cell is the
+    // workers', not the cells'.
+    std::unique_ptr<MapCellStore> cells_;
     std::atomic<int> next_{0};
     std::atomic<int> done_{0};
     std::atomic<bool> cancel_{false};

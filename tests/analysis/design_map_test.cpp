@@ -4,8 +4,10 @@
 #include "analysis/design_map.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -154,7 +156,9 @@ TEST(DesignMapTest, EveryInputOfEveryExampleIsTheSavedProject) {
             if (toMetric && std::string(example) != "RoomPillar_Retreat3_Gob_Under.VSK") continue;
             OpenedProject source(Example(example));
             ASSERT_TRUE(source.opened);
-            if (toMetric) ASSERT_TRUE(ConvertProjectUnits(source.ws, Metric));
+            if (toMetric) {
+                ASSERT_TRUE(ConvertProjectUnits(source.ws, Metric));
+            }
             for (int i = 0; i < MapInputCount; ++i) {
                 const auto input = static_cast<MapInput>(i);
                 // Depth beside every other input, interburden beside depth.
@@ -223,6 +227,40 @@ TEST(DesignMapTest, CancelStopsAfterTheCellsUnderWayAndKeepsThem) {
     // A finished map does not run again.
     two.run(2);
     EXPECT_EQ(two.count(MapCellStatus::NotRun), two.cellCount() - two.cellsDone());
+}
+
+// Resident memory of this process, in bytes.
+long long ResidentBytes() {
+    long long pages = 0, resident = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%lld %lld", &pages, &resident) != 2) resident = 0;
+        std::fclose(statm);
+    }
+    return resident * ::sysconf(_SC_PAGESIZE);
+}
+
+// The largest map holds memory for the cells its workers reach, not for all
+// of its cells (a quarter of a kilobyte each), before its first cell.
+TEST(DesignMapTest, LargestMapHoldsMemoryForTheCellsUnderWayOnly) {
+    OpenedProject source(Example("Longwall_Gob_Over.VSK"));
+    ASSERT_TRUE(source.opened);
+    const long long before = ResidentBytes();
+    DesignMap map(source.ws, {MapInput::Depth, 500, 1000, 1000}, {MapInput::Interburden, 40, 120, 1000});
+    ASSERT_EQ(map.axisError(), "");
+    ASSERT_EQ(map.cellCount(), MaxMapCells);
+    map.run(2, [&](const DesignMapCell&) { map.cancel(); });
+    EXPECT_LT(ResidentBytes() - before, 64ll << 20);
+
+    EXPECT_EQ(map.count(MapCellStatus::Ok), map.cellsDone());
+    EXPECT_EQ(map.count(MapCellStatus::NotRun), map.cellCount() - map.cellsDone());
+    const DesignMapCell last = map.cell(999, 999);
+    EXPECT_EQ(last.Status, MapCellStatus::NotRun);
+    EXPECT_EQ(last.X, map.xValues().back());
+    EXPECT_EQ(last.Y, map.yValues().back());
+    EXPECT_EQ(map.cell(0, 0).Status, MapCellStatus::Ok);
+    int seen = 0;
+    for (const DesignMapCell& c : map.cells()) seen += c.XIndex == 998 && c.YIndex == 999 ? 1 : 0;
+    EXPECT_EQ(seen, 1);
 }
 
 TEST(MapAxisTest, ValuesAreWhatAProjectFileKeeps) {

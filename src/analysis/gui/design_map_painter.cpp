@@ -67,6 +67,11 @@ bool DesignMapPainter::isDone(const DesignMapCell& cell) const {
     return index < done_.size() && done_[index];
 }
 
+DesignMapCell DesignMapPainter::cellShown(int xIndex, int yIndex) const {
+    const size_t index = static_cast<size_t>(yIndex) * map_.xValues().size() + static_cast<size_t>(xIndex);
+    return index < done_.size() && done_[index] ? map_.cell(xIndex, yIndex) : map_.blankCell(xIndex, yIndex);
+}
+
 QRectF DesignMapPainter::plotRect(const QRectF& target) const {
     return QRectF(target.left() + LeftMargin, target.top() + TitleHeight,
                   std::max(40.0, target.width() - LeftMargin - LegendWidth - RightGap),
@@ -105,9 +110,13 @@ std::optional<QPointF> DesignMapPainter::projectPoint(const QRectF& target) cons
 }
 
 MapCase DesignMapPainter::lineCase() const {
-    for (const DesignMapCell& c : map_.cells())
+    for (size_t index = 0; index < done_.size(); ++index) {
+        if (!done_[index]) continue;
+        const size_t nx = map_.xValues().size();
+        const DesignMapCell c = map_.cell(static_cast<int>(index % nx), static_cast<int>(index / nx));
         if (c.ok())
             return c.SuggestedStabilityFactor(colouring_.Case) > 0 ? colouring_.Case : MapCase::SecondCase;
+    }
     return colouring_.Case;
 }
 
@@ -118,8 +127,11 @@ std::optional<DesignMapPainter::FactorScale> DesignMapPainter::factorScale() con
         lo = first ? v : std::min(lo, v);
         hi = first ? v : std::max(hi, v);
     };
-    for (const DesignMapCell& c : map_.cells()) {
-        if (!isDone(c) || !c.ok()) continue;
+    const size_t nx = map_.xValues().size();
+    for (size_t index = 0; index < done_.size(); ++index) {
+        if (!done_[index]) continue;
+        const DesignMapCell c = map_.cell(static_cast<int>(index % nx), static_cast<int>(index / nx));
+        if (!c.ok()) continue;
         const double suggested = c.SuggestedStabilityFactor(colouring_.Case);
         widen(scale.Low, scale.High, c.StabilityFactor(colouring_.Case) - std::max(suggested, 0.0), !any);
         widen(scale.SuggestedLow, scale.SuggestedHigh, std::max(suggested, 0.0), !any);
@@ -182,7 +194,7 @@ std::vector<QLineF> DesignMapPainter::suggestedFactorLine() const {
     // The factor less its suggested value at a cell centre; empty where the
     // cell is not done or compares no factor.
     auto margin = [&](int i, int j) -> std::optional<double> {
-        const DesignMapCell& c = map_.cell(i, j);
+        const DesignMapCell c = cellShown(i, j);
         if (!isDone(c) || !c.ok() || c.SuggestedStabilityFactor(which) <= 0) return std::nullopt;
         return c.StabilityFactor(which) - c.SuggestedStabilityFactor(which);
     };
@@ -284,7 +296,7 @@ void DesignMapPainter::paint(QPainter& painter, const QRectF& target) const {
     painter.setPen(Qt::NoPen);
     const auto range = factorScale();
     for (int j = 0; j < ny; ++j)
-        for (int i = 0; i < nx; ++i) painter.fillRect(cellRect(target, i, j), fillOf(map_.cell(i, j), range));
+        for (int i = 0; i < nx; ++i) painter.fillRect(cellRect(target, i, j), fillOf(cellShown(i, j), range));
     // Thin cell borders while the cells are large enough to show them.
     if (plot.width() / std::max(nx, 1) >= 8 && plot.height() / std::max(ny, 1) >= 8) {
         painter.setPen(QPen(QColor(0, 0, 0, 60), 0));

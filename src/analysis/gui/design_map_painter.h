@@ -43,6 +43,9 @@ public:
     // Cell `index` (row by row, as DesignMap::cells) may be read.
     void markDone(int index);
     bool isDone(const DesignMapCell& cell) const;
+    // Cell (xIndex, yIndex) as it may be read now: the map's cell once done,
+    // else the cell before its calculation (a worker may be writing it).
+    DesignMapCell cellShown(int xIndex, int yIndex) const;
     const DesignMapColouring& colouring() const { return colouring_; }
 
     // The picture's usual size.

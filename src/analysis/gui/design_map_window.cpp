@@ -206,7 +206,7 @@ void DesignMapWindow::showHover(int xIndex, int yIndex) {
     hoverX_ = xIndex;
     hoverY_ = yIndex;
     if (xIndex < 0) return;
-    hover_->setText(painter_.cellText(map_->cell(xIndex, yIndex)));
+    hover_->setText(painter_.cellText(painter_.cellShown(xIndex, yIndex)));
 }
 
 QString DesignMapWindow::hoverText() const {
