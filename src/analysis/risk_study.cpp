@@ -66,6 +66,10 @@ RiskStudy::RiskStudy(const Workspace& ws, const RiskRequest& request)
     const std::vector<UncertainInput>& inputs = request_.Inputs;
     if (inputs.empty()) error_ = "name at least one input to vary";
     if (error_.empty() && request_.Samples < 2) error_ = "a study needs at least 2 samples";
+    // Refused before anything is drawn: the samples are held from the start.
+    if (error_.empty() && request_.Samples > MaxMapCells)
+        error_ = "a study of " + std::to_string(request_.Samples) + " samples is refused; at most " +
+                 std::to_string(MaxMapCells) + " can be calculated";
     for (size_t k = 0; k < inputs.size() && error_.empty(); ++k) {
         const std::string name(MapInputName(inputs[k].Input));
         for (size_t j = 0; j < k; ++j)

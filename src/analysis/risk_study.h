@@ -56,7 +56,7 @@ public:
     RiskStudy& operator=(const RiskStudy&) = delete;
 
     // "" when the request can be studied; otherwise why not (no input, an
-    // input twice, fewer than 2 samples, a distribution's fault, a range the
+    // input twice, fewer than 2 samples or more than MaxMapCells, a distribution's fault, a range the
     // model refuses entirely), naming the input. run() then does nothing.
     const std::string& error() const { return error_; }
 

@@ -96,8 +96,7 @@ TEST(CliRisk, CsvAndXlsxHoldOneRowPerSample) {
     std::string line;
     int lines = 0;
     std::getline(in, line);
-    EXPECT_EQ(line.rfind("Sample,Crosscut Spacing (ft),Status,\"Condition, development\"", 0), 0u)
-        << line;
+    EXPECT_EQ(line.rfind("Sample,Crosscut Spacing (ft),Status,\"Condition, development\"", 0), 0u) << line;
     while (std::getline(in, line)) ++lines;
     EXPECT_EQ(lines, 5);
     args[2] = "--xlsx";
@@ -120,6 +119,8 @@ TEST(CliRisk, BadUsageAndRefusedStudiesExitWithTwoNamingTheArgument) {
         {{"--vary", "depth=uniform:800:700", "--samples", "10"}, "LOW must be less than HIGH"},
         {{"--vary", "depth=triangular:700:900:800", "--samples", "10"}, "MODE must lie"},
         {{"--vary", "depth=normal:700:50", "--samples", "1"}, "--samples takes a whole number of at least 2"},
+        // Refused before two billion samples are drawn.
+        {{"--vary", "depth=normal:700:50", "--samples", "2000000000"}, "at most 1000000 can be calculated"},
         {{"--vary", "depth=uniform:6000:7000", "--samples", "10"}, "depth: the model refuses every value"},
         // Every roof rating here is below the range the input checks take.
         {{"--vary", "cmrr=uniform:5:10", "--samples", "3"}, "cmrr: the model refuses every value"},
