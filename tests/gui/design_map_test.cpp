@@ -254,6 +254,39 @@ TEST_F(DesignMapTest, WindowColoursEachCellByItsConditionAndMarksTheProject) {
     EXPECT_EQ(VerdictWord(project.Condition(MapCase::SecondCase, false)), "RED");
 }
 
+// Axis labels are round values written alike, each at its own place: never
+// a cell centre such as 643.75 beside 1081.3.
+TEST_F(DesignMapTest, AxisTicksAreRoundValuesAtTheirPlace) {
+    const struct {
+        MapAxis axis;
+        const char* labels;  // as drawn, in order
+    } cases[] = {
+        {{MapInput::Depth, -100, 1125, 5}, "-250 0 250 500 750 1000 1250"},
+        {{MapInput::Depth, 500, 1000, 11}, "500 600 700 800 900 1000"},
+        {{MapInput::Interburden, 20, 100, 3}, "0 20 40 60 80 100 120"},
+        {{MapInput::Interburden, 120, 40, 9}, "40 60 80 100 120"},
+        {{MapInput::Height, 1.5, 2.25, 4}, "1.4 1.6 1.8 2.0 2.2"},
+    };
+    for (const auto& c : cases) {
+        const MapAxis other = c.axis.Input == MapInput::Depth ? interburden : depth;
+        DesignMap map(ws, c.axis, other);
+        ASSERT_EQ(map.axisError(), "");
+        const DesignMapPainter painter(map);
+        const std::vector<double>& values = map.xValues();
+        const double n = double(values.size());
+        QStringList labels;
+        for (const DesignMapPainter::Tick& t : painter.axisTicks(true)) {
+            labels << t.Label;
+            // Inside the map, at the place of its value.
+            EXPECT_GE(t.Position, -0.5 - 1e-9) << t.Label.toStdString();
+            EXPECT_LE(t.Position, n - 0.5 + 1e-9) << t.Label.toStdString();
+            const double at = values.front() + (values.back() - values.front()) * t.Position / (n - 1);
+            EXPECT_NEAR(at, t.Label.toDouble(), 1e-6 * std::max(1.0, std::abs(at))) << t.Label.toStdString();
+        }
+        EXPECT_EQ(labels.join(' ').toStdString(), c.labels);
+    }
+}
+
 TEST_F(DesignMapTest, CancelStopsAfterTheCellsUnderWayAndKeepsThem) {
     DesignMapWindow window(ws, depth, interburden);
     // Cancelled from the worker the moment the first cell is done: with two

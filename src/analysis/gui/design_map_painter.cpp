@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "analysis/design_map.h"
+#include "graphs/gui/axis_ticks.h"
 #include "graphs/gui/verdict_color.h"
 #include "interaction/result_units.h"
 #include "project/units.h"
@@ -98,6 +99,28 @@ std::optional<std::pair<int, int>> DesignMapPainter::cellAt(const QRectF& target
     const int i = std::clamp(int((position.x() - plot.left()) / plot.width() * nx), 0, nx - 1);
     const int j = std::clamp(int((plot.bottom() - position.y()) / plot.height() * ny), 0, ny - 1);
     return std::make_pair(i, j);
+}
+
+std::vector<DesignMapPainter::Tick> DesignMapPainter::axisTicks(bool xAxis) const {
+    const std::vector<double>& values = xAxis ? map_.xValues() : map_.yValues();
+    std::vector<Tick> ticks;
+    if (values.empty()) return ticks;
+    if (values.size() < 2 || values.back() == values.front()) {
+        ticks.push_back({0, Number(values.front())});
+        return ticks;
+    }
+    // The map reaches half a cell beyond the first and the last centre.
+    const double half = std::abs(values.back() - values.front()) / double(values.size() - 1) / 2;
+    const double low = std::min(values.front(), values.back()) - half;
+    const double high = std::max(values.front(), values.back()) + half;
+    AxisTicks round = AxisTicks::Fit(low, high);
+    for (long k = std::lround(std::ceil(low / round.Step - 1e-9));
+         double(k) * round.Step <= high + 1e-9 * round.Step; ++k) {
+        const double value = double(k) * round.Step;
+        const QString label = QString::asprintf(round.format().toLatin1().constData(), k == 0 ? 0.0 : value);
+        ticks.push_back({IndexOf(values, value), label});
+    }
+    return ticks;
 }
 
 std::optional<QPointF> DesignMapPainter::projectPoint(const QRectF& target) const {
@@ -338,26 +361,28 @@ void DesignMapPainter::paintAxes(QPainter& painter, const QRectF& plot) const {
     painter.setFont(TextFont(12));
     const QFontMetricsF metrics(painter.font());
 
-    // Tick labels at the cell centres, thinned out where they would touch.
-    const std::vector<double>& xs = map_.xValues();
+    // Round values, thinned out where their labels would touch.
+    auto every = [](const std::vector<Tick>& ticks, double room, double pitch) {
+        const double span = ticks.size() < 2 ? 1 : std::abs(ticks[1].Position - ticks[0].Position);
+        return std::max<size_t>(1, size_t(std::ceil(room / std::max(span * pitch, 1e-9))));
+    };
+    const std::vector<Tick> xTicks = axisTicks(true);
     double widest = 0;
-    for (const double v : xs) widest = std::max(widest, metrics.horizontalAdvance(Number(v)));
-    const double xPitch = plot.width() / std::max<size_t>(xs.size(), 1);
-    const int xStep = std::max(1, int(std::ceil((widest + 8) / xPitch)));
-    for (size_t i = 0; i < xs.size(); i += size_t(xStep)) {
-        const QPointF at = toPlot(plot, double(i), -0.5);
+    for (const Tick& t : xTicks) widest = std::max(widest, metrics.horizontalAdvance(t.Label));
+    const size_t xEvery = every(xTicks, widest + 8, plot.width() / double(map_.xValues().size()));
+    for (size_t i = 0; i < xTicks.size(); i += xEvery) {
+        const QPointF at = toPlot(plot, xTicks[i].Position, -0.5);
         painter.drawLine(at, at + QPointF(0, 5));
         painter.drawText(QRectF(at.x() - 60, at.y() + 6, 120, 18), Qt::AlignHCenter | Qt::AlignTop,
-                         Number(xs[i]));
+                         xTicks[i].Label);
     }
-    const std::vector<double>& ys = map_.yValues();
-    const double yPitch = plot.height() / std::max<size_t>(ys.size(), 1);
-    const int yStep = std::max(1, int(std::ceil((metrics.height() + 2) / yPitch)));
-    for (size_t j = 0; j < ys.size(); j += size_t(yStep)) {
-        const QPointF at = toPlot(plot, -0.5, double(j));
+    const std::vector<Tick> yTicks = axisTicks(false);
+    const size_t yEvery = every(yTicks, metrics.height() + 2, plot.height() / double(map_.yValues().size()));
+    for (size_t j = 0; j < yTicks.size(); j += yEvery) {
+        const QPointF at = toPlot(plot, -0.5, yTicks[j].Position);
         painter.drawLine(at, at - QPointF(5, 0));
         painter.drawText(QRectF(at.x() - 70, at.y() - 9, 63, 18), Qt::AlignRight | Qt::AlignVCenter,
-                         Number(ys[j]));
+                         yTicks[j].Label);
     }
 
     painter.setFont(TextFont(13, true));

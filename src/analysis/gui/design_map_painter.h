@@ -59,6 +59,14 @@ public:
     QRectF cellRect(const QRectF& target, int xIndex, int yIndex) const;
     // The cell under `position`, as (xIndex, yIndex).
     std::optional<std::pair<int, int>> cellAt(const QRectF& target, QPointF position) const;
+    // The labelled ticks of an axis: round values (1, 2, 2.5 or 5 times a
+    // power of ten, one number of decimals for all) inside the map, at their
+    // place in cell units (0 = the first cell's centre).
+    struct Tick {
+        double Position = 0;
+        QString Label;
+    };
+    std::vector<Tick> axisTicks(bool xAxis) const;
     // Where the project's own values lie; empty when outside the map.
     std::optional<QPointF> projectPoint(const QRectF& target) const;
 
