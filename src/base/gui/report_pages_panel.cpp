@@ -36,7 +36,7 @@ ReportPagesPanel::ReportPagesPanel(const Messenger& msg, std::function<QString(i
     next_ = button("&Next Page", this);
     pageLabel_ = new QLabel(this);
     pageLabel_->setObjectName("Label1");
-    QPushButton* help = button("Help", this);
+    QPushButton* help = button("&Help", this);
     QPushButton* ok = button("OK", this);
     auto* pageRow = new QHBoxLayout;
     pageRow->addWidget(previous_);

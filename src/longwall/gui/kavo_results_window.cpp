@@ -42,11 +42,11 @@ KavoResultsWindow::KavoResultsWindow(Workspace& ws, QWidget* startingForm, const
         b->setAutoDefault(false);
         return b;
     };
-    auto* jirn2D = button("Jirn2D Output");
+    auto* jirn2D = button("&Jirn2D Output");
     auto* viewPlots = button("&View Plots");
-    auto* viewGrid = button("View Grid");
-    auto* generateGraphs = button("Generate Graphs");
-    auto* viewResults = button("View Results");
+    auto* viewGrid = button("View Gr&id");
+    auto* generateGraphs = button("&Generate Graphs");
+    auto* viewResults = button("View R&esults");
     jirn2D->setVisible(ws_.Options.Jirn2DViewOutput != 0);
 
     lstGraphs_ = NewGraphKindList(body_);

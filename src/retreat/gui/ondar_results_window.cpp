@@ -49,15 +49,15 @@ OndarResultsWindow::OndarResultsWindow(Workspace& ws, QWidget* opener)
         return button;
     };
     QPushButton* viewPlots = addButton("&View Plots");
-    QPushButton* viewGrid = addButton("View Grid");
-    QPushButton* viewResults = addButton("View Results");
-    QPushButton* graph = addButton("Generate Graphs");
+    QPushButton* viewGrid = addButton("View Gr&id");
+    QPushButton* viewResults = addButton("View R&esults");
+    QPushButton* graph = addButton("&Generate Graphs");
     graphs_ = NewGraphKindList(body_);
     pages_->addSideWidget(graphs_);
-    QPushButton* jirn = addButton("Jirn2D Output");
+    QPushButton* jirn = addButton("&Jirn2D Output");
 
     // Outside the part a graph run disables, so that the run can be stopped.
-    cancelGraph_ = new QPushButton("Cancel Graph", this);
+    cancelGraph_ = new QPushButton("Cance&l Graph", this);
     cancelGraph_->setVisible(false);
     outer->addWidget(cancelGraph_, 0, Qt::AlignRight);
 

@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
             static_cast<vesk::KavoResultsWindow*>(w)->showPage(page);
             // "Generate Graphs" opens the graph list.
             for (QPushButton* b : w->findChildren<QPushButton*>())
-                if (b->text() == "Generate Graphs") b->click();
+                if (b->text().remove('&') == "Generate Graphs") b->click();
             w->move(0, 0);
         });
         QTimer::singleShot(200, &dialog,

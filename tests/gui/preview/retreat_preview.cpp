@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
         window->show();
         if (args.size() > 3 && args[3] == "graphs") {
             for (QPushButton* button : window->findChildren<QPushButton*>())
-                if (button->text() == "Generate Graphs") button->click();
+                if (button->text().remove('&') == "Generate Graphs") button->click();
         }
         return app.exec();
     }
