@@ -4,12 +4,14 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QGraphicsView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPageSize>
 #include <QPlainTextEdit>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -198,7 +200,18 @@ TEST_F(PrintAndBrowseTest, PreviewShowsTheReportAndCopiesIt) {
     EXPECT_EQ(preview.pageCount(), 1);
     std::string longReport;
     for (int i = 1; i <= 200; ++i) longReport += "line " + std::to_string(i) + "\r\n";
-    EXPECT_GT(PrintPreviewWindow(longReport, printer, msg, "").pageCount(), 1);
+    PrintPreviewWindow pages(longReport, printer, msg, "");
+    EXPECT_GT(pages.pageCount(), 1);
+    // Every page is in sight when the window opens, not a corner of the
+    // first one at the printer's resolution.
+    pages.show();
+    auto* view = pages.findChild<QPrintPreviewWidget*>("pages");
+    ASSERT_NE(view, nullptr);
+    auto* scene = view->findChild<QGraphicsView*>();
+    ASSERT_NE(scene, nullptr);
+    const QRectF shown = scene->mapToScene(scene->viewport()->rect()).boundingRect();
+    EXPECT_TRUE(shown.adjusted(-1, -1, 1, 1).contains(scene->sceneRect()))
+        << shown.width() << " " << scene->sceneRect().width();
 }
 
 TEST_F(PrintAndBrowseTest, EmptyProjectAsksBeforeItsEchoReportIsPrinted) {

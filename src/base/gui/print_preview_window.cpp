@@ -34,6 +34,9 @@ PrintPreviewWindow::PrintPreviewWindow(const std::string& report, ReportPrinter&
     view_ = new QPrintPreviewWidget(previewPrinter_.get(), this);
     view_->setObjectName(QStringLiteral("pages"));
     view_->setViewMode(QPrintPreviewWidget::AllPagesView);
+    // The high-resolution pages would show at their printer's size (a corner
+    // of the first page filling the window): they are fitted to the view.
+    view_->setZoomMode(QPrintPreviewWidget::FitInView);
     connect(view_, &QPrintPreviewWidget::paintRequested, this,
             [this](QPrinter* pages) { ReportPrinter::PrintOn(*pages, report_, msg_, ErrorPrinter); });
     layout->addWidget(view_, 1);
