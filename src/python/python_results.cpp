@@ -294,6 +294,9 @@ class Cell(_Outcome):
     def __getitem__(self, key):
         return self._raw[key]
 
+    # c[key] reads the batch program's keys; a cell is no sequence to iterate.
+    __iter__ = None
+
     def __eq__(self, other):
         if not isinstance(other, Cell):
             return NotImplemented
