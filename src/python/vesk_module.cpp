@@ -639,11 +639,13 @@ A Project is a context manager: leaving the `with` block closes it.)");
         R"(Runs one full calculation of the project's mining method.
 
 Returns a Result: verdicts, named stability factors, suggested factors,
-critical interburden and allowable stress by stage, stresses, in the
-project's units as the report pages show them; r.pages the report pages;
-r.to_dict() exactly the keys and values of `vesk-cli calc --json` (model
-units: ft, psi, lbs). Raises CalculationError when the run does not
-complete; messages of a completed run become a UserWarning.
+critical interburden and allowable stress by stage, stresses, loads (the
+longwall loads by case; the room-and-pillar AMZ capacity and tributary
+load) and the stress model's figures, in the project's units as the
+report pages show them (help(vesk.Result)); r.pages the report pages;
+r.to_dict() exactly the keys and values of `vesk-cli calc --json` (lengths
+and stresses in the model's ft and psi). Raises CalculationError when the
+run does not complete; messages of a completed run become a UserWarning.
 
     r = p.calc()
     r.verdict["development"].name, r.critical_interburden["development"][0])");
