@@ -13,20 +13,19 @@ import sys
 import vesk
 
 
-def main(project_file, samples):
-    p = vesk.open(project_file)
-    longwall = p.vesk.ActiveMiningMode == 0
-    depth = (p.kavo if longwall else p.ondar).DepthOfCover
-    interburden = p.vesk.InterburdenThickness
-    result = p.risk({"depth": ("normal", depth, depth / 10),
-                     "interburden": ("lognormal", interburden, interburden / 5)},
-                    samples=samples, seed=1, lhs=True)
-    print(f"{result['counts']['ok']} of {samples} samples completed")
-    for stage, conditions in result["probabilities"].items():
-        for word in ("GREEN", "YELLOW", "RED"):
-            c = conditions[word]
-            print(f"{stage:12} {word:6} {c['p']:6.1%}  ({c['low']:.1%} to {c['high']:.1%})")
-        strongest = max(result["sensitivity"], key=lambda name: abs(result["sensitivity"][name][stage] or 0))
+def main(project_file: str, samples: int) -> None:
+    with vesk.open(project_file) as p:
+        record = p.kavo if p.method == "longwall" else p.ondar
+        depth = record.DepthOfCover
+        interburden = p.vesk.InterburdenThickness
+        result = p.risk({"depth": ("normal", depth, depth / 10),
+                         "interburden": ("lognormal", interburden, interburden / 5)},
+                        samples=samples, seed=1, lhs=True)
+    print(f"{result.counts['ok']} of {samples} samples completed")
+    for stage, conditions in result.probabilities.items():
+        for word, share in conditions.items():
+            print(f"{stage:12} {word:6} {share.p:6.1%}  ({share.low:.1%} to {share.high:.1%})")
+        strongest = max(result.sensitivity, key=lambda name: abs(result.sensitivity[name][stage] or 0))
         print(f"{stage:12} driven most by {strongest}")
 
 

@@ -8,6 +8,16 @@ std::string DesignMapCell::StatusText() const {
     return Message;
 }
 
+const char* DesignMapCell::StatusWord() const {
+    switch (Status) {
+        case MapCellStatus::Ok: return "ok";
+        case MapCellStatus::Refused: return "refused";
+        case MapCellStatus::Failed: return "failed";
+        case MapCellStatus::NotRun: break;
+    }
+    return "not calculated";
+}
+
 double DesignMapCell::StabilityFactor(MapCase which) const {
     if (ActiveMiningMode == 1) return OndarSFMS[which == MapCase::Development ? 1 : 2];
     return KavoSFMS[which == MapCase::Development ? 1 : 4];

@@ -45,6 +45,8 @@ struct DesignMapCell {
 
     // "ok", the messages of a refused or failed cell, or "not calculated".
     std::string StatusText() const;
+    // "ok", "refused", "failed" or "not calculated".
+    const char* StatusWord() const;
 
     // The multiple-seam stability factor of a case: development (KavoSFMS (1)
     // or OndarSFMS (1)), tailgate loading (KavoSFMS (4)) or retreat

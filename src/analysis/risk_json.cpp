@@ -37,16 +37,6 @@ double SampleValue(const RiskStudy& study, size_t k, double value) {
     return MapAxisDecimal(study.project(), study.inputs()[k].Input, value);
 }
 
-std::string StatusWord(MapCellStatus status) {
-    switch (status) {
-        case MapCellStatus::Ok: return "ok";
-        case MapCellStatus::Refused: return "refused";
-        case MapCellStatus::Failed: return "failed";
-        case MapCellStatus::NotRun: break;
-    }
-    return "not calculated";
-}
-
 }  // namespace
 
 CalcJson RiskStudyJson(const RiskStudy& study, const RiskSummary& summary) {
@@ -136,7 +126,7 @@ CalcJson RiskStudyJson(const RiskStudy& study, const RiskSummary& summary) {
         one["index"] = s.Index;
         for (size_t k = 0; k < s.Values.size(); ++k)
             one[std::string(MapInputName(study.inputs()[k].Input))] = SampleValue(study, k, s.Values[k]);
-        one["status"] = StatusWord(s.Result.Status);
+        one["status"] = s.Result.StatusWord();
         if (!s.Result.ok() && s.Result.Status != MapCellStatus::NotRun) one["message"] = s.Result.Message;
         AddMapCellResults(s.Result, study.project().Header.UnitSystem, one);
         samples.push_back(one);

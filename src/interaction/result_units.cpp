@@ -13,6 +13,14 @@ const char* StressUnitName(int16_t unitSystem) {
     return unitSystem == Metric ? "MPa" : "psi";
 }
 
+const char* LoadUnitName(int16_t unitSystem) {
+    return unitSystem == Metric ? "kN" : "lbs";
+}
+
+const char* LoadPerLengthUnitName(int16_t unitSystem) {
+    return unitSystem == Metric ? "kN/m" : "lbs/ft";
+}
+
 // An English value is the Single itself, given as the double of its shortest
 // text as the results' other Singles are.
 double InterburdenInProjectUnits(float feet, int16_t unitSystem) {
@@ -21,6 +29,15 @@ double InterburdenInProjectUnits(float feet, int16_t unitSystem) {
 
 double StressInProjectUnits(float psi, int16_t unitSystem) {
     return unitSystem == Metric ? psi / PsiPerMPa : ShortestDecimal(psi);
+}
+
+double LoadPerLengthInProjectUnits(float poundsPerFoot, int16_t unitSystem) {
+    return unitSystem == Metric ? poundsPerFoot * KNmPerLbfFt : ShortestDecimal(poundsPerFoot);
+}
+
+double RetreatLoadInProjectUnits(double reportValue, int16_t unitSystem, bool inTons) {
+    constexpr double PoundsPerTon = 2000;
+    return unitSystem != Metric && inTons ? reportValue * PoundsPerTon : reportValue;
 }
 
 // English values print as the Singles they are; metric ones as their

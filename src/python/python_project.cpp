@@ -87,7 +87,7 @@ std::string PythonProject::graphJson(int kind, std::string& warnings) {
 }
 
 std::string PythonProject::mapJson(const MapAxis& x, const MapAxis& y, int jobs, const MapPoll& poll,
-                                   bool& stopped, std::string& warnings) {
+                                   bool& stopped, std::vector<std::string>& statuses, std::string& warnings) {
     const std::string axisError = CheckMapAxes(x, y);
     if (!axisError.empty()) throw std::invalid_argument(axisError);
     DesignMap map(ownWorkspace(), x, y);
@@ -104,6 +104,8 @@ std::string PythonProject::mapJson(const MapAxis& x, const MapAxis& y, int jobs,
     }
     running.get();
     if (!stopped) stopped = !poll(total, total);
+    statuses.clear();
+    for (const DesignMapCell& cell : map.cells()) statuses.emplace_back(cell.StatusWord());
     if (stopped) return JsonText(DesignMapJson(map));
     if (map.count(MapCellStatus::Refused) == total)
         throw std::invalid_argument("the input checks refuse every cell: " +

@@ -5,6 +5,7 @@
 #include <mutex>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "analysis/batch_session.h"
 #include "analysis/map_axis.h"
@@ -51,12 +52,14 @@ public:
 
     // The design map over axes `x` and `y` with `jobs` workers (0: one per
     // core) as `vesk-cli map --json` prints it; `stopped` tells whether
-    // `poll` stopped it (the cells not reached are "not calculated"). Throws
+    // `poll` stopped it (the cells not reached are "not calculated");
+    // `statuses` gets each cell's status word, row by row ("ok", "refused",
+    // "failed", "not calculated"). Throws
     // std::invalid_argument when the axes cannot be mapped or the input checks
     // refuse every cell, CalculationFailure when every cell failed; a count of
     // failed cells goes to `warnings`.
     std::string mapJson(const MapAxis& x, const MapAxis& y, int jobs, const MapPoll& poll, bool& stopped,
-                        std::string& warnings);
+                        std::vector<std::string>& statuses, std::string& warnings);
 
     // Writes the project to `path`, which becomes its file name.
     void save(const std::string& path);

@@ -21,7 +21,9 @@
 #include "graphs/graph_kinds.h"
 #include "interaction/result_units.h"
 #include "project/units.h"
+#include "python/input_failure.h"
 #include "python/python_project.h"
+#include "python/python_results.h"
 #include "python/python_risk.h"
 #include "utilities/unit_calculator.h"
 
@@ -73,20 +75,6 @@ void Warn(const std::string& warnings) {
     if (warnings.empty()) return;
     if (PyErr_WarnEx(PyExc_UserWarning, OneLine(warnings).c_str(), 1) != 0) throw py::error_already_set();
 }
-
-// A value the module refuses: raised as vesk.InputError (a ValueError) with
-// the field, the value and the valid range. It holds no Python object, so
-// that code running without the interpreter lock may throw it.
-struct InputFailure : std::runtime_error {
-    InputFailure(const std::string& message, std::string field = "", std::optional<double> value = {},
-                 std::string range = "")
-        : std::runtime_error(message), Field(std::move(field)), Value(value), Range(std::move(range)) {}
-    explicit InputFailure(const InputRefusal& refusal)
-        : InputFailure(refusal.Message, refusal.Field, refusal.Value, refusal.ValidRange) {}
-    std::string Field;
-    std::optional<double> Value;
-    std::string Range;
-};
 
 // The error classes, made once when the module starts; they live as long as
 // the interpreter.
@@ -162,6 +150,7 @@ for _name, _params, _returns in (
         ("calc", "self", "Result"), ("copy", "self", "Project"), ("evaluate", "self, /, **inputs", "Result"),
         ("echo", "self", "str"), ("graph", "self, kind", "dict"),
         ("map", "self, x, y, jobs=None, *, progress=None, max_cells=100000", "Map"),
+        ("risk", "self, vary, samples=1000, seed=1, lhs=True, jobs=None, progress=None", "RiskResult"),
         ("save", "self, path", "None"), ("convert", "self, to", "None"), ("close", "self", "None")):
     setattr(Project, _name, _signed(getattr(Project, _name), _name, _params, _returns, "Project"))
 open = _signed(_compiled_open, "open", "path", "Project")
@@ -211,254 +200,10 @@ def _project_html(self):
 Project._repr_html_ = _project_html
 )py";
 
-// The typed results of calc() and evaluate(); made from the batch
-// program's keys and the values the module converts to the project's units.
-constexpr const char* kResultClasses = R"py(
-import enum as _enum
-
-
-class Verdict(_enum.Enum):
-    """The predicted condition of a stage, as page 1 of the report words it (.name: "GREEN", ...)."""
-
-    GREEN = "GREEN"
-    YELLOW = "YELLOW"
-    RED = "RED"
-
-
-_LONGWALL_CASES = ("development", "headgate", "bleeder", "tailgate", "isolated")
-
-
-class Result:
-    """The results of one calculation, in the project's units.
-
-    units: "english" (lengths in ft, stresses in psi) or "metric" (m, MPa),
-    the project's at the time of the run; length_unit, stress_unit name them.
-    The values are converted as the report pages convert them, so they
-    round to the pages' printed digits.
-
-    verdict: stage -> Verdict ("development", and "tailgate" for a longwall
-    or "retreat" for a room-and-pillar run with a retreat section).
-    critical_interburden, allowable_stress: stage -> (without, with a
-    pattern of supplemental roof support).
-    stability_factors: "single_seam" and "multiple_seam" -> case -> factor
-    (longwall cases: development, headgate, bleeder, tailgate, isolated;
-    room and pillar: its stages) and, for room and pillar, "barrier" ->
-    stage -> (side 1, side 2).
-    suggested_sf: stage -> the factor the multiple-seam factor is compared
-    with. stresses: name -> stress.
-    pages, page(n): the report pages as text. to_dict(): the batch
-    program's `calc --json` keys and values in the model's units (ft, psi,
-    lbs), whatever the project's units.
-    """
-
-    def __init__(self, raw, units, method, critical, allowable, stresses, suggested):
-        self._raw = raw
-        self.units = units
-        self.method = method
-        self.critical_interburden = critical
-        self.allowable_stress = allowable
-        self.stresses = stresses
-        self.suggested_sf = suggested
-        self.verdict = {k.lower(): Verdict(v) for k, v in raw.get("Verdict", {}).items() if v}
-        if method == "longwall":
-            self.stability_factors = {
-                "single_seam": dict(zip(_LONGWALL_CASES, raw["KavoSF"])),
-                "multiple_seam": dict(zip(_LONGWALL_CASES, raw["KavoSFMS"])),
-            }
-        else:
-            stages = [s for s in ("development", "retreat") if s in critical]
-            self.stability_factors = {
-                "single_seam": dict(zip(stages, raw["OndarSF"])),
-                "multiple_seam": dict(zip(stages, raw["OndarSFMS"])),
-                "barrier": {s: tuple(raw["BarrierSF"][i]) for i, s in enumerate(stages)},
-            }
-
-    @property
-    def length_unit(self):
-        return "m" if self.units == "metric" else "ft"
-
-    @property
-    def stress_unit(self):
-        return "MPa" if self.units == "metric" else "psi"
-
-    @property
-    def pages(self):
-        """The report pages (0 the input echo, 1 the interaction statistics, ...), lines ending in CR LF."""
-        return list(self._raw["Pages"])
-
-    def page(self, n):
-        """Report page n as text."""
-        return self._raw["Pages"][n]
-
-    def to_dict(self):
-        """The batch program's `calc --json` keys and values: model units (ft, psi, lbs) whatever the project's."""
-        import copy
-        return copy.deepcopy(self._raw)
-
-    def _rows(self):
-        rows = [("units", self.units)]
-        rows += [(f"verdict.{k}", v.name) for k, v in self.verdict.items()]
-        for group, factors in self.stability_factors.items():
-            rows += [(f"sf.{group}.{k}", v) for k, v in factors.items()]
-        rows += [(f"suggested_sf.{k}", v) for k, v in self.suggested_sf.items()]
-        for name, table, unit in (("critical_interburden", self.critical_interburden, self.length_unit),
-                                  ("allowable_stress", self.allowable_stress, self.stress_unit)):
-            for k, (without, with_support) in table.items():
-                rows += [(f"{name}.{k} ({unit})", without), (f"{name}.{k}.supported ({unit})", with_support)]
-        rows += [(f"stress.{k} ({self.stress_unit})", v) for k, v in self.stresses.items()]
-        return rows
-
-    def to_series(self):
-        """The named values as a pandas Series (needs pandas)."""
-        import pandas
-        return pandas.Series(dict(self._rows()), dtype=object)
-
-    def __eq__(self, other):
-        if not isinstance(other, Result):
-            return NotImplemented
-        return self._raw == other._raw and self.units == other.units
-
-    __hash__ = None
-
-    def __repr__(self):
-        verdicts = ", ".join(f"{k}={v.name}" for k, v in self.verdict.items())
-        return f"<vesk.Result {self.method} {self.units}: {verdicts}>"
-
-    def _repr_html_(self):
-        import html
-        cells = "".join(f"<tr><td>{html.escape(str(k))}</td><td>{html.escape(str(v))}</td></tr>"
-                        for k, v in self._rows())
-        return f"<table><caption>vesk.Result ({self.method}, {self.units})</caption>{cells}</table>"
-
-
-class Map:
-    """A design map: the axes and the cells as `vesk-cli map --json` gives them.
-
-    x, y: {"name": ..., "values": [...]} (project units). Iterating gives the
-    cells row by row (dicts: x, y, status, Verdict, the multiple-seam
-    factors, critical interburden and allowable stress in model units, and
-    the same in the project's units under "InProjectUnits"). grid(key)
-    gives one result over the grid (ny x nx; numpy array when numpy is
-    installed, NaN where a cell has no result); to_frame() a pandas
-    DataFrame with a row a cell; to_dict() the batch program's dict.
-    """
-
-    def __init__(self, raw):
-        self._raw = raw
-        self.x = raw["x"]
-        self.y = raw["y"]
-
-    def __iter__(self):
-        return iter(self._raw["cells"])
-
-    def __len__(self):
-        return len(self._raw["cells"])
-
-    def to_dict(self):
-        import copy
-        return copy.deepcopy(self._raw)
-
-    def grid(self, key, index=0, project_units=False):
-        """Result `key` ("KavoSFMS", "CriticalInterburdenDev", ...) of every cell, ny rows of nx;
-        entry `index` of a list; with project_units the value under "InProjectUnits"."""
-        nx = len(self.x["values"])
-        rows = []
-        for j in range(len(self.y["values"])):
-            row = []
-            for cell in self._raw["cells"][j * nx:(j + 1) * nx]:
-                value = (cell.get("InProjectUnits", {}) if project_units else cell).get(key)
-                if isinstance(value, list):
-                    value = value[index] if index < len(value) else None
-                row.append(float("nan") if value is None else value)
-            rows.append(row)
-        try:
-            import numpy
-        except ImportError:
-            return rows
-        return numpy.array(rows, dtype=float)
-
-    def to_frame(self):
-        """The cells as a pandas DataFrame (needs pandas): a column a value, lists split by entry."""
-        import pandas
-        records = []
-        for cell in self._raw["cells"]:
-            flat = {}
-            for key, value in cell.items():
-                if isinstance(value, dict):
-                    for inner, v in value.items():
-                        flat[f"{key}.{inner}"] = v
-                elif isinstance(value, list):
-                    for i, v in enumerate(value, start=1):
-                        flat[f"{key}[{i}]"] = v
-                else:
-                    flat[key] = value
-            records.append(flat)
-        return pandas.DataFrame.from_records(records)
-
-    def __repr__(self):
-        return (f"<vesk.Map {self.x['name']} x {self.y['name']}: {len(self.x['values'])} x "
-                f"{len(self.y['values'])} cells>")
-)py";
-
-// What a Result takes from a run besides the batch program's keys.
-struct RunInUnits {
-    int16_t Units = English;
-    int16_t Mode = 0;
-    InteractionResults Interaction;
-    StressSummary Stress;
-    float MultiSeamStress = 0;
-};
-
-RunInUnits TakeRun(const Workspace& ws) {
-    return {ws.Header.UnitSystem, ws.VeskWork.ActiveMiningMode, ws.Interaction, ws.Stress,
-            ws.Run.avgMultiSeamStress};
-}
-
-// A Result of the run: its lengths and stresses in the project's units as
-// page 1 converts them, the stages the run has (the second only when the
-// report shows it).
 // This module, for the classes defined in Python.
 py::handle& Module() {
     static py::handle module;
     return module;
-}
-
-py::object MakeResult(const py::handle& m, const std::string& json, const RunInUnits& run) {
-    const auto length = [&](float feet) { return InterburdenInProjectUnits(feet, run.Units); };
-    const auto stress = [&](float psi) { return StressInProjectUnits(psi, run.Units); };
-    const InteractionResults& r = run.Interaction;
-    const bool longwall = run.Mode != 1;
-    const bool second = r.HasRetreatChart == -1;
-    const std::string secondName = longwall ? "tailgate" : "retreat";
-    py::dict critical, allowable, stresses, suggested;
-    critical["development"] =
-        py::make_tuple(length(r.CriticalInterburdenDev[1]), length(r.CriticalInterburdenDev[2]));
-    allowable["development"] =
-        py::make_tuple(stress(r.AllowableStressDev[1]), stress(r.AllowableStressDev[2]));
-    if (second) {
-        critical[secondName.c_str()] =
-            py::make_tuple(length(r.CriticalInterburdenRet[1]), length(r.CriticalInterburdenRet[2]));
-        allowable[secondName.c_str()] =
-            py::make_tuple(stress(r.AllowableStressRet[1]), stress(r.AllowableStressRet[2]));
-    }
-    const StressSummary& s = run.Stress;
-    stresses["single_seam_development"] = stress(s.DevStress);
-    stresses["multiple_seam"] = stress(run.MultiSeamStress);
-    if (!longwall) stresses["development_abutment"] = stress(s.DevAbutmentStress);
-    stresses["development_total"] = stress(s.DevTotalStress);
-    if (second) {
-        stresses[(secondName + "_abutment").c_str()] = stress(s.RetreatStressIncrease);
-        stresses[(secondName + "_total").c_str()] = stress(s.RetreatTotalStress);
-    }
-    if (longwall) {
-        suggested["tailgate"] = static_cast<double>(r.SuggestedSFTailgate);
-    } else {
-        suggested["development"] = r.SuggestedSFRet;
-        if (second) suggested["retreat"] = r.SuggestedSFRet;
-    }
-    return m.attr("Result")(FromJson(json), run.Units == Metric ? "metric" : "english",
-                            longwall ? "longwall" : "room-and-pillar", critical, allowable, stresses,
-                            suggested);
 }
 
 void RaiseError(py::handle type, const std::string& message) {
@@ -595,6 +340,25 @@ void CheckActiveMethod(const ProjectDocument& project, RecordKind kind, const Fi
                            field.Name);
 }
 
+const FieldInfo* FindField(RecordKind kind, const std::string& name) {
+    for (const FieldInfo& field : RecordFields(kind))
+        if (name == field.Name) return &field;
+    return nullptr;
+}
+
+// The AttributeError of a name that is no field of record `record`, with
+// the closest fields.
+template <RecordKind Kind>
+[[noreturn]] void NoSuchField(const char* record, const std::string& name) {
+    std::string message = "'" + std::string(record) + "' object has no attribute '" + name + "'";
+    if (name.empty() || name[0] != '_') {
+        std::vector<std::string> known;
+        for (const FieldInfo& field : RecordFields(Kind)) known.emplace_back(field.Name);
+        message += DidYouMean(name, known);
+    }
+    throw py::attribute_error(message);
+}
+
 template <RecordKind Kind>
 void BindRecord(py::module_& m, const char* name, const char* doc) {
     using View = RecordView<Kind>;
@@ -636,6 +400,16 @@ void BindRecord(py::module_& m, const char* name, const char* doc) {
         }
         return text + ")";
     });
+    // A misspelt field raises with the closest names, also when it is set:
+    // an assignment to no field must not pass as a change of the project.
+    cls.def("__getattr__", [name](const View&, const std::string& attribute) -> py::object {
+        NoSuchField<Kind>(name, attribute);
+    });
+    cls.def("__setattr__", [name](const py::object& self, const py::str& attribute, const py::object& value) {
+        if (FindField(Kind, attribute) == nullptr) NoSuchField<Kind>(name, attribute);
+        if (PyObject_GenericSetAttr(self.ptr(), attribute.ptr(), value.ptr()) != 0)
+            throw py::error_already_set();
+    });
     cls.def("__dir__", [](const View&) {
         py::list names;
         for (const FieldInfo& field : RecordFields(Kind)) names.append(field.Name);
@@ -666,20 +440,6 @@ std::string Lines(const std::string& text, const char* from, const char* to) {
     return out;
 }
 
-// The closest names to an unknown one, as a "; did you mean ...?" tail.
-std::string DidYouMean(const std::string& name, const std::vector<std::string>& known) {
-    const py::list close =
-        py::module_::import("difflib").attr("get_close_matches")(name, py::cast(known), 3, 0.6);
-    if (close.empty()) return "";
-    std::string out = "; did you mean ";
-    for (size_t i = 0; i < close.size(); ++i)
-        out += (i == 0                  ? ""
-                : i + 1 == close.size() ? " or "
-                                        : ", ") +
-               ("'" + py::cast<std::string>(close[i]) + "'");
-    return out + "?";
-}
-
 // One input of evaluate(): a design-map input (its name, with '_' for '-')
 // or a record field, with its value.
 struct NamedInput {
@@ -689,12 +449,6 @@ struct NamedInput {
     const FieldInfo* Field = nullptr;
     FieldValue Value;
 };
-
-const FieldInfo* FindField(RecordKind kind, const std::string& name) {
-    for (const FieldInfo& field : RecordFields(kind))
-        if (name == field.Name) return &field;
-    return nullptr;
-}
 
 NamedInput ResolveInput(const ProjectDocument& project, const std::string& name, const py::handle& value) {
     NamedInput out;
@@ -718,12 +472,7 @@ NamedInput ResolveInput(const ProjectDocument& project, const std::string& name,
             return out;
         }
     }
-    std::vector<std::string> known;
-    for (int i = 0; i < MapInputCount; ++i) {
-        std::string input(MapInputName(static_cast<MapInput>(i)));
-        std::replace(input.begin(), input.end(), '-', '_');
-        known.push_back(input);
-    }
+    std::vector<std::string> known = MapInputNames(true);
     for (const RecordKind kind : {RecordKind::Vesk, active})
         for (const FieldInfo& field : RecordFields(kind)) known.emplace_back(field.Name);
     throw InputFailure("unknown input '" + name + "'" + DidYouMean(name, known), name);
@@ -747,29 +496,12 @@ MapAxis AxisFrom(const py::handle& axis, const char* argument) {
                                   ? "one of length " + std::to_string(py::len(axis))
                                   : TypeName(axis)));
     const py::sequence parts = py::reinterpret_borrow<py::sequence>(axis);
-    std::string name = TextArg(parts[0], std::string(argument) + "[0]");
-    std::replace(name.begin(), name.end(), '_', '-');
-    const std::optional<MapInput> input = MapInputFromName(name);
-    if (!input) {
-        std::vector<std::string> known;
-        for (int i = 0; i < MapInputCount; ++i) known.emplace_back(MapInputName(static_cast<MapInput>(i)));
-        throw InputFailure("unknown input '" + name + "'" + DidYouMean(name, known), name);
-    }
     MapAxis out;
-    out.Input = *input;
+    out.Input = MapInputNamed(TextArg(parts[0], std::string(argument) + "[0]"));
     out.From = NumberArg(parts[1], std::string(argument) + "[1]");
     out.To = NumberArg(parts[2], std::string(argument) + "[2]");
     const int64_t count = WholeArg(parts[3], std::string(argument) + "[3]");
     out.Count = static_cast<int>(std::clamp<int64_t>(count, -1, std::numeric_limits<int>::max()));
-    return out;
-}
-
-// The cells of a map that were calculated (a stopped map has cells "not
-// calculated").
-py::list FinishedCells(const py::object& map) {
-    py::list out;
-    for (const py::handle cell : map["cells"])
-        if (py::cast<std::string>(cell["status"]) != "not calculated") out.append(cell);
     return out;
 }
 
@@ -782,14 +514,16 @@ PYBIND11_MODULE(vesk, m) {
     m.doc() = R"(Vesk: multiple-seam pillar design from Python.
 
 The module runs the same routines as the batch program vesk-cli, in the
-calling process, with results as plain Python data:
+calling process, with results as typed objects in the project's units:
 
     import vesk
     with vesk.open("Longwall_Gob_Over.VSK") as p:
         p.kavo.DepthOfCover = 900      # project units ("english": ft, psi, pcf)
-        r = p.calc()                   # dict, as `vesk-cli calc --json`
-        print(r["Verdict"], r["KavoSFMS"])
+        r = p.calc()                   # a Result; r.to_dict() as `vesk-cli calc --json`
+        print(r.verdict["tailgate"].name, r.stability_factors["multiple_seam"])
         r2 = p.evaluate(depth=1000)    # a copy with other values; p unchanged
+        m = p.map(x=("depth", 500, 900, 5), y=("interburden", 40, 120, 5))
+        print([c.verdict for c in m])  # Cell objects; m.to_frame() with pandas
 
 vesk.open(path) reads a project file of any version; p.vesk, p.kavo and
 p.ondar are its stored records (multiple-seam geometry, longwall inputs,
@@ -799,6 +533,7 @@ checks it; a refused value raises InputError (a ValueError) with the
 dialog's message, the field, the value and the valid range. The fields of
 the method that is not active (p.ondar on a longwall project, p.kavo on a
 room-and-pillar one) are read-only until vesk.ActiveMiningMode switches.
+A name that is no field raises AttributeError naming the closest fields.
 
 Errors derive from vesk.Error: ProjectError (files, a closed project),
 CalculationError (runs that do not complete), InputError (refused values
@@ -815,7 +550,7 @@ different projects (or copies of one, p.copy()) at once.)";
     Errors() = {py::object(m.attr("ProjectError")).release(),
                 py::object(m.attr("CalculationError")).release(), py::object(m.attr("InputError")).release()};
     py::register_exception_translator(&TranslateErrors);
-    py::exec(kResultClasses, m.attr("__dict__"));
+    AddResultClasses(m);
     Module() = m;
 
     BindRecord<RecordKind::Vesk>(
@@ -873,8 +608,7 @@ A Project is a context manager: leaving the `with` block closes it.)");
     project.def_property_readonly(
         "method",
         [](PythonProject& p) {
-            return Locked(p, [&] { return p.session().VeskInput.ActiveMiningMode; }) == 1 ? "room-and-pillar"
-                                                                                          : "longwall";
+            return MethodName(Locked(p, [&] { return p.session().VeskInput.ActiveMiningMode; }));
         },
         "The active mining method: \"longwall\" or \"room-and-pillar\" (vesk.ActiveMiningMode 0 or 1).");
     project.def_property_readonly(
@@ -900,16 +634,18 @@ A Project is a context manager: leaving the `with` block closes it.)");
                 return json;
             });
             Warn(warnings);
-            return MakeResult(Module(), text, run);
+            return MakeResult(Module(), FromJson(text), run);
         },
         R"(Runs one full calculation of the project's mining method.
 
 Returns a Result: verdicts, named stability factors, suggested factors,
-critical interburden and allowable stress by stage, stresses, in the
-project's units as the report pages show them; r.pages the report pages;
-r.to_dict() exactly the keys and values of `vesk-cli calc --json` (model
-units: ft, psi, lbs). Raises CalculationError when the run does not
-complete; messages of a completed run become a UserWarning.
+critical interburden and allowable stress by stage, stresses, loads (the
+longwall loads by case; the room-and-pillar AMZ capacity and tributary
+load) and the stress model's figures, in the project's units as the
+report pages show them (help(vesk.Result)); r.pages the report pages;
+r.to_dict() exactly the keys and values of `vesk-cli calc --json` (lengths
+and stresses in the model's ft and psi). Raises CalculationError when the
+run does not complete; messages of a completed run become a UserWarning.
 
     r = p.calc()
     r.verdict["development"].name, r.critical_interburden["development"][0])");
@@ -940,7 +676,7 @@ complete; messages of a completed run become a UserWarning.
                     return json;
                 }();
                 Warn(warnings);
-                return MakeResult(Module(), text, run);
+                return MakeResult(Module(), FromJson(text), run);
             }
         },
         R"(The results of the project with other values, without changing it.
@@ -1016,17 +752,20 @@ stresses (whole/detail), 6/7 vertical stresses (whole/detail).)");
                 return true;
             };
             std::string warnings;
-            std::string text;
+            std::vector<std::string> statuses;
             bool stopped = false;
-            text = Locked(
-                p, [&] { return p.mapJson(xAxis, yAxis, static_cast<int>(jobs), poll, stopped, warnings); });
-            py::object map = FromJson(text);
+            int16_t mode = 0;
+            const std::string text = Locked(p, [&] {
+                mode = p.session().VeskInput.ActiveMiningMode;
+                return p.mapJson(xAxis, yAxis, static_cast<int>(jobs), poll, stopped, statuses, warnings);
+            });
+            const py::object map = Module().attr("Map")(FromJson(text), statuses, MethodName(mode));
             if (stop) {
-                py::setattr(stop->value(), "cells", FinishedCells(map));
+                py::setattr(stop->value(), "cells", map.attr("_finished")());
                 throw *stop;
             }
             Warn(warnings);
-            return Module().attr("Map")(map);
+            return map;
         },
         py::arg("x"), py::arg("y"), py::arg("jobs") = py::none(), py::kw_only(),
         py::arg("progress") = py::none(), py::arg("max_cells") = 100000,
@@ -1040,19 +779,20 @@ threads (None: one per core). progress: called as progress(done, total)
 on the calling thread while the map runs. max_cells: a map of more cells
 raises InputError at once (default 100000).
 
-Returns a Map: the axes (m.x, m.y: name and values), the cells row by row
-when iterated (dicts: x, y, status, Verdict, the multiple-seam stability
-factors, critical interburden and allowable stress, those also under
-"InProjectUnits"), m.grid(key), m.to_frame(), m.to_dict() (the dict of
-`vesk-cli map --json`). Axes that cannot be mapped, or
-inputs the checks refuse in every cell, raise InputError; a map whose every
-cell failed raises CalculationError; failed cells in a map that has results
-give a UserWarning.
+Returns a Map: the axes (m.x, m.y: name and values), its Cell objects
+row by row when iterated (m.cells, m.cell(i, j); each with the inputs as
+attributes, status, message, verdict, stability_factors, critical
+interburden and allowable stress in the project's units, to_dict() the
+batch program's dict of the cell), m.grid(key), m.to_frame(), m.to_dict()
+(the dict of `vesk-cli map --json`). Axes that cannot be mapped, or inputs
+the checks refuse in every cell, raise InputError; a map whose every cell
+failed raises CalculationError; failed cells in a map that has results give
+a UserWarning.
 
 Ctrl-C stops the map within a second: KeyboardInterrupt is raised with
-the cells finished so far in its attribute `cells` (the same dicts as the
-map's cells). An exception raised by progress stops the map the same
-way and carries `cells` too.
+the cells finished so far in its attribute `cells` (a list of Cell, row by
+row). An exception raised by progress stops the map the same way and
+carries `cells` too.
 
     m = p.map(x=("interburden", 20, 200, 10), y=("depth", 300, 1500, 13)))");
     AddRiskRoute(project);
@@ -1093,7 +833,7 @@ way and carries `cells` too.
             if (p.closed()) return "<vesk.Project (closed)>";
             const ProjectSession& s = p.session();
             return "<vesk.Project '" + s.Header.ProjectTitle + "' " +
-                   (s.VeskInput.ActiveMiningMode == 1 ? "room-and-pillar" : "longwall") + " " +
+                   MethodName(s.VeskInput.ActiveMiningMode) + " " +
                    (s.Header.UnitSystem == Metric ? "metric" : "english") + " " + s.Header.ProjectFileName +
                    ">";
         });

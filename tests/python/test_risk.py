@@ -33,7 +33,17 @@ def test_study_equals_the_batch_program(name, vary, lhs):
     seen = []
     result = vesk.open(path).risk(vary, samples=4, seed=5, lhs=lhs, jobs=2,
                                   progress=lambda done, total: seen.append((done, total)))
-    assert result == json.loads(out)
+    raw = json.loads(out)
+    assert result.to_dict() == raw
+    # The typed values name stages as a Result does and inputs as evaluate() does.
+    for stage, conditions in raw["probabilities"].items():
+        assert result.probabilities[stage.lower()]["RED"] == tuple(conditions["RED"][k] for k in ("p", "low", "high"))
+        assert result.stability_factor[stage.lower()].mean == raw["stability_factor"][stage]["mean"]
+    assert [(s.index, s.status, s.inputs) for s in result.samples] == \
+        [(s["index"], s["status"], {n.replace("-", "_"): s[n] for n in vary}) for s in raw["samples"]]
+    assert set(result.sensitivity) == set(result.tornado) == {n.replace("-", "_") for n in vary}
+    frame = result.to_frame()
+    assert list(frame["index"]) == [0, 1, 2, 3] and list(frame.columns[1:1 + len(vary)]) == list(result.sensitivity)
     assert all(total == 4 + 2 * len(vary) for _, total in seen)
 
 
@@ -50,4 +60,4 @@ def test_risk_example_prints_the_chance_of_red(tmp_path):
     run = subprocess.run([sys.executable, str(EXAMPLES / "python" / "risk_study.py"),
                           str(EXAMPLES / "Longwall_Gob_Over.VSK"), "20"],
                          capture_output=True, check=True, text=True)
-    assert "Tailgate" in run.stdout and "RED" in run.stdout
+    assert "tailgate" in run.stdout and "RED" in run.stdout

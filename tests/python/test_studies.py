@@ -35,9 +35,12 @@ def test_map_cell_equals_evaluate_equals_set_and_calc_equals_the_saved_file(tmp_
     y = "cmrr" if x != "cmrr" else "interburden"
     xv, yv = the_project_value(p, x), the_project_value(p, y)
     m = p.map(x=(x, xv, xv * (0.95 if x == "cmrr" else 1.05), 2), y=(y, yv, yv, 2), jobs=1)
-    cell = list(m)[1]
+    typed = m.cell(1, 0)
+    cell = typed.to_dict()
     inputs = {x: cell["x"], y: cell["y"]}
+    assert typed.inputs == inputs and getattr(typed, x) == cell["x"]
     if cell["status"] != "ok":
+        assert typed.status in ("refused", "failed") and typed.message == cell["status"]
         with pytest.raises(vesk.Error):
             p.evaluate(**inputs)
         return
@@ -52,10 +55,13 @@ def test_map_cell_equals_evaluate_equals_set_and_calc_equals_the_saved_file(tmp_
     setattr(changed.vesk, FIELDS[y][1], cell["y"])
     saved = tmp_path / name
     changed.save(saved)
-    # The cell's own values in the Result's project units.
+    # The typed cell names the same values as the Result, in the same units.
+    assert (typed.status, typed.message, typed.units) == ("ok", None, evaluated.units)
+    for name in ("verdict", "critical_interburden", "allowable_stress", "suggested_sf"):
+        assert getattr(typed, name) == getattr(evaluated, name), name
+    assert typed.stability_factors["multiple_seam"] == evaluated.stability_factors["multiple_seam"]
     converted = cell["InProjectUnits"]
-    assert [evaluated.critical_interburden["development"], evaluated.allowable_stress["development"]] == \
-        [tuple(converted["CriticalInterburdenDev"]), tuple(converted["AllowableStressDev"])]
+    assert typed.critical_interburden["development"] == tuple(converted["CriticalInterburdenDev"])
     results, evaluated = changed.calc().to_dict(), evaluated.to_dict()
     assert results == cli_json("calc", str(saved), "--json")
     # Page 0 names the project's file, which only the saved copy changed.
@@ -71,6 +77,20 @@ def test_copies_are_independent():
         c.kavo.DepthOfCover = 1000
         assert p.kavo.DepthOfCover == 750
         assert c.evaluate(DepthOfCover=750) == p.calc()
+
+
+def test_misspelt_names_raise_with_the_closest_ones():
+    p = vesk.open(project("Longwall_Gob_Over.VSK"))
+    kept = p.kavo.to_dict()
+    with pytest.raises(AttributeError, match=r"'KavoParams' object has no attribute 'DeptOfCover'; "
+                                             r"did you mean 'DepthOfCover'\?"):
+        p.kavo.DeptOfCover = 5
+    with pytest.raises(AttributeError, match="did you mean 'EntryHeight'"):
+        p.kavo.EntryHieght
+    assert p.kavo.to_dict() == kept
+    with pytest.raises(vesk.InputError, match=r"unknown input 'interburdn'; did you mean 'interburden'\?") as unknown:
+        p.risk({"interburdn": ("normal", 60, 5)}, samples=2)
+    assert unknown.value.field == "interburdn"
 
 
 def test_evaluate_refuses_unknown_names_and_inactive_fields():
@@ -155,7 +175,8 @@ print("ready", flush=True)
 try:
     p.map(x=("depth", 300, 1500, 40), y=("interburden", 20, 200, 40))
 except KeyboardInterrupt as stopped:
-    print(json.dumps({"at": time.time(), "cells": stopped.cells}))
+    print(json.dumps({"at": time.time(), "cells": [c.to_dict() for c in stopped.cells],
+                      "statuses": [c.status for c in stopped.cells]}))
 """
 
 
@@ -171,6 +192,7 @@ def test_ctrl_c_stops_a_map_within_a_second_and_keeps_the_finished_cells():
     assert stopped["at"] - sent < 1
     assert 0 < len(stopped["cells"]) < 1600
     assert all(cell["status"] != "not calculated" for cell in stopped["cells"])
+    assert set(stopped["statuses"]) == {"ok"}
 
 
 def test_conventions(tmp_path):
@@ -196,10 +218,19 @@ def test_close_removes_the_scratch_folder(tmp_path):
     assert run.stdout.split() == ["1", "0"]
 
 
-def printed_numbers(page, section):
-    """The numbers a page prints in a [SECTION], in order."""
-    text = page.split(f"[{section}]")[1].split("\r\n[")[0]
-    return re.findall(r"\.{2,}(-?[\d.]+) \(", text)
+def section(page, heading):
+    """The text of a page's [HEADING] section, up to the next heading."""
+    return page.split(f"[{heading}]")[1].split("\r\n[")[0]
+
+
+def printed_numbers(page, heading):
+    """The numbers a page prints with a unit in a [HEADING] section, in order."""
+    return re.findall(r"\.{2,}(-?[\d.]+) \(", section(page, heading))
+
+
+def dotted_rows(text):
+    """label -> what follows its dots, for every dotted line of a text."""
+    return dict(re.findall(r"^(.*?)\.{2,}(.+?)\r?$", text, re.M))
 
 
 @pytest.mark.parametrize("name", ["Longwall_Gob_Over_Metric.VSK", "vesk_100_metric.VSK"])
@@ -213,10 +244,35 @@ def test_metric_result_equals_the_report_pages_printed_numbers(name):
     assert printed_numbers(r.page(1), "SUGGESTED CRITICAL INTERBURDEN AND STRESS") == interaction
     assert printed_numbers(r.page(1), "CALCULATED STRESSES") == [f"{s:.2f}" for s in r.stresses.values()]
     assert {k: v.name for k, v in r.verdict.items()} == {k.lower(): v for k, v in r.to_dict()["Verdict"].items()}
+    sf = r.stability_factors
+    if r.method == "longwall":
+        # Page 2: the classic and (R) factors side by side; page 4: the loads per metre of gate entry.
+        for heading, classic, rated in (("Kavo STABILITY FACTORS - STANDARD GEOMETRY", "single_seam", "single_seam_r"),
+                                        ("Kavo STABILITY FACTORS - STANDARD GEOMETRY - MULTI SEAM CONDITIONS",
+                                         "multiple_seam", "multiple_seam_r")):
+            printed = re.findall(r"\.{2,}(\S+) +(\S+)", section(r.page(2), heading))
+            assert printed == [(f"{a:.2f}", f"{b:.2f}") for a, b in zip(sf[classic].values(), sf[rated].values())]
+        assert r.load_unit == "kN/m"
+        single_seam_loads = r.page(4).split("[Kavo MULTIPLE")[0]
+        assert re.findall(r"\.{2,}(\S+)", single_seam_loads) == [f"{v:,.0f}" for v in r.loads.values()]
+        assert r.amz_capacity is r.tributary_load is r.extraction_ratio is r.min_multiple_seam_sf is None
+    else:
+        assert r.load_unit == "kN"
+        amz = dotted_rows(section(r.page(3), "DATA ABOUT THE ACTIVE MINING ZONE (AMZ)"))
+        assert amz["Tributary Area Load on AMZ"] == f"{r.tributary_load:.2E} (kN)"
+        assert amz["Extraction Ratio within AMZ"] == f"{r.extraction_ratio:.2f}"
+        assert f"WITHIN AMZ: {r.amz_capacity:.2E} (kN)" in r.page(4)
+        for heading, group in (("Ondar STABILITY FACTORS - SINGLE SEAM CONDITIONS", "single_seam"),
+                               ("Ondar STABILITY FACTORS - MULTI SEAM CONDITIONS", "multiple_seam")):
+            printed = dotted_rows(section(r.page(2), heading))
+            assert {k.lower(): v for k, v in printed.items()} == {k: f"{v:.2f}" for k, v in sf[group].items()}
+        assert r.min_multiple_seam_sf == min(sf["multiple_seam"].values())
+        assert r.loads == r.total_stresses == {}
 
 
 @pytest.mark.parametrize("name,stages,factors", [
-    ("Longwall_Gob_Over.VSK", {"development", "tailgate"}, {"single_seam", "multiple_seam"}),
+    ("Longwall_Gob_Over.VSK", {"development", "tailgate"},
+     {"single_seam", "multiple_seam", "single_seam_r", "multiple_seam_r"}),
     ("RoomPillar_Retreat1_Gob_Over.VSK", {"development", "retreat"}, {"single_seam", "multiple_seam", "barrier"}),
     ("RoomPillar_Development_Remnant_Over.VSK", {"development"}, {"single_seam", "multiple_seam", "barrier"}),
 ])
@@ -225,8 +281,15 @@ def test_result_names_the_stages_of_its_method_only(name, stages, factors):
     raw = r.to_dict()
     assert set(r.critical_interburden) == set(r.allowable_stress) == stages
     assert set(r.stability_factors) == factors
-    # An English project's values are the model's own.
+    # An English project's values are the model's own: ft, psi, lbs.
     assert r.critical_interburden["development"][0] == pytest.approx(raw["CriticalInterburdenDev"][0], rel=1e-6)
+    if r.method == "longwall":
+        assert (r.load_unit, list(r.loads.values())) == ("lbs/ft", raw["KavoLoads"])
+        assert list(r.total_stresses.values()) == raw["KavoTotalStress"]
+    else:
+        assert (r.load_unit, r.amz_capacity, r.tributary_load) == ("lbs", raw["AMZCapacity"], raw["TributaryLoad"])
+        assert (r.extraction_ratio, r.arch_factor) == (raw["ExtractionRatio"], raw["WorkingArchFactor"])
+    assert r.model["element_count"] == raw["ElementCount"] and r.model["element_width"] == raw["ElementWidth"]
     assert repr(r).startswith(f"<vesk.Result {r.method} english: development=")
     assert "<table>" in r._repr_html_()
 
@@ -251,3 +314,9 @@ def test_stubs_name_every_record_field():
     declared = set(re.findall(r"^    (?:def )?(\w+)[(:]", stubs, re.M))
     for record in (vesk.VeskParams, vesk.KavoParams, vesk.OndarParams):
         assert {n for n in dir(record) if isinstance(getattr(record, n), property)} <= declared
+    # Every public name of the typed results too.
+    p = vesk.open(project("RoomPillar_Retreat1_Gob_Over.VSK"))
+    study = p.risk({"depth": ("normal", 750, 50)}, samples=2)
+    for typed in (p.calc(), p.map(x=("depth", 700, 800, 2), y=("cmrr", 40, 50, 2)), study, study.samples[0],
+                  study.tornado["depth"], study.stability_factor["development"]):
+        assert {n for n in dir(typed) if not n.startswith("_")} <= declared | set(dir(tuple)), type(typed).__name__

@@ -70,7 +70,9 @@ def test_design_map_equals_the_batch_program(name, x, y, jobs):
     m = vesk.open(path).map(x=x, y=y, jobs=jobs)
     batch = cli_json("map", path, "--x", axis(x), "--y", axis(y), "--json")
     assert m.to_dict() == batch
-    assert list(m) == batch["cells"]
+    assert [c.to_dict() for c in m] == batch["cells"]
+    assert [(c.status, c.inputs) for c in m] == \
+        [("ok", {x[0].replace("-", "_"): c["x"], y[0]: c["y"]}) for c in batch["cells"]]
     # The grid holds the cells' values row by row: ny rows of nx.
     key = "KavoSFMS" if "KavoSFMS" in batch["cells"][0] else "OndarSFMS"
     grid = [list(row) for row in m.grid(key)]
@@ -234,7 +236,7 @@ def test_forked_workers_calculate_as_the_parent_and_leave_it_working():
     assert forked == sequential * 2
     p.kavo.DepthOfCover = depths[-1]
     assert p.calc().to_dict()["KavoSFMS"] == sequential[-1][1]
-    assert list(p.map(x=("depth", 600, 700, 2), y=("interburden", 40, 60, 2), jobs=2))[0]["status"] == "ok"
+    assert p.map(x=("depth", 600, 700, 2), y=("interburden", 40, 60, 2), jobs=2).cell(0, 0).status == "ok"
 
 
 def test_depth_study_example_reports_each_depth(tmp_path):
