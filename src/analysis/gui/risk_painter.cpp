@@ -88,15 +88,17 @@ struct Axes {
     }
 };
 
-// The ticks of an axis of counts from 0: whole steps only.
+// The ticks of an axis of counts from 0: whole steps only (the 2.5 of a
+// round step becomes 5).
 AxisTicks CountTicks(int most) {
     AxisTicks t = AxisTicks::Fit(0, std::max(most, 1));
-    if (t.Step < 1) {
+    if (t.Step < 1)
         t.Step = 1;
-        t.Decimals = 0;
-        t.High = std::ceil(t.High);
-    }
+    else if (t.Step != std::floor(t.Step))
+        t.Step = 5;
+    t.Decimals = 0;
     t.Low = 0;
+    t.High = std::ceil(t.High / t.Step - 1e-9) * t.Step;
     t.Count = static_cast<int>(std::lround(t.High / t.Step)) + 1;
     return t;
 }
@@ -233,7 +235,10 @@ void RiskPainter::paintProbabilities(QPainter& painter, const QRectF& area) cons
             painter.drawLine(QPointF(mid - 5, axes.py(100 * p.High)),
                              QPointF(mid + 5, axes.py(100 * p.High)));
             painter.setFont(TextFont(11));
-            const double labelTop = std::max(axes.plot.top(), axes.py(100 * p.High) - 16);
+            // The share above its interval; where that would leave the plot,
+            // inside the bar below the interval.
+            double labelTop = axes.py(100 * p.High) - 16;
+            if (labelTop < axes.plot.top()) labelTop = axes.py(100 * p.Low) + 2;
             painter.drawText(QRectF(rect.left() - 20, labelTop, rect.width() + 40, 14),
                              Qt::AlignHCenter | Qt::AlignBottom, Percent(p.P));
         }
@@ -316,7 +321,16 @@ void RiskPainter::paintTornado(QPainter& painter, const QRectF& area) const {
                 "The tornado's calculations have not ended.");
         return;
     }
-    const double labelWidth = 120;
+    // The inputs' names left of the bars, as wide as the longest.
+    painter.setFont(TextFont(11));
+    double labelWidth = 0;
+    for (const UncertainInput& in : study_.inputs()) {
+        const std::string_view caption = MapInputCaption(in.Input);
+        labelWidth = std::max(
+            labelWidth, QFontMetricsF(painter.font())
+                            .horizontalAdvance(QString::fromLatin1(caption.data(), int(caption.size()))));
+    }
+    labelWidth += 16;
     for (size_t st = 0; st < summary_.Stages.size(); ++st) {
         const RiskStageSummary& stage = summary_.Stages[st];
         const QRectF band = stageBand(area, st);
@@ -377,12 +391,27 @@ void RiskPainter::paintConvergence(QPainter& painter, const QRectF& area) const 
     axes.plot = area.adjusted(AxisLeft, PanelTitleHeight + 10, -10, -AxisBottom - 18);
     const int total = static_cast<int>(study_.samples().size());
     axes.x = CountTicks(total);
+    // A point stands once all of its first samples have finished; until
+    // then it would repeat the samples of the points before it.
+    int finished = 0;
+    while (finished < total && study_.sampleFinished(static_cast<size_t>(finished))) ++finished;
+    auto shown = [finished](int n, const Proportion& p) { return p.Total > 0 && n <= finished; };
     double top = 0;
     for (const RiskStageSummary& stage : summary_.Stages)
         for (const auto& [n, p] : stage.RedConvergence)
-            if (p.Total > 0) top = std::max(top, 100 * p.High);
+            if (shown(n, p)) top = std::max(top, 100 * p.High);
     axes.y = AxisTicks::Fit(0, std::max(top, 1.0));
-    axes.draw(painter, "Samples", "P(RED) (%)");
+    // A probability ends at 100 %.
+    if (axes.y.High > 100) {
+        axes.y.High = std::ceil(100 / axes.y.Step - 1e-9) * axes.y.Step;
+        axes.y.Count = static_cast<int>(std::lround(axes.y.High / axes.y.Step)) + 1;
+    }
+    axes.draw(painter, "Samples  (bars: 95 % interval)", "P(RED) (%)");
+    if (!summary_.Stages.empty() && !summary_.Stages[0].RedConvergence.empty() &&
+        summary_.Stages[0].RedConvergence[0].first > finished)
+        Waiting(painter, axes.plot,
+                QString("The first point stands once the first %1 samples are done.")
+                    .arg(summary_.Stages[0].RedConvergence[0].first));
     double legend = axes.plot.left();
     for (size_t st = 0; st < summary_.Stages.size() && st < 2; ++st) {
         const RiskStageSummary& stage = summary_.Stages[st];
@@ -390,7 +419,7 @@ void RiskPainter::paintConvergence(QPainter& painter, const QRectF& area) const 
         QPainterPath line;
         bool started = false;
         for (const auto& [n, p] : stage.RedConvergence) {
-            if (p.Total == 0) continue;
+            if (!shown(n, p)) continue;
             const QPointF at(axes.px(n), axes.py(100 * p.P));
             painter.setPen(QPen(color, 1));
             painter.drawLine(QPointF(at.x(), axes.py(100 * p.Low)), QPointF(at.x(), axes.py(100 * p.High)));
@@ -407,7 +436,7 @@ void RiskPainter::paintConvergence(QPainter& painter, const QRectF& area) const 
         painter.drawLine(QPointF(legend, y), QPointF(legend + 24, y));
         painter.setPen(Qt::black);
         painter.setFont(TextFont(11));
-        const QString name = QString::fromStdString(stage.Name) + " (bars: 95 % interval)";
+        const QString name = QString::fromStdString(stage.Name);
         painter.drawText(QRectF(legend + 30, y - 8, 220, 16), Qt::AlignLeft | Qt::AlignVCenter, name);
         legend += 40 + QFontMetricsF(painter.font()).horizontalAdvance(name);
     }

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <cmath>
@@ -61,8 +62,9 @@ RiskWindow::RiskWindow(Workspace& ws, std::unique_ptr<RiskStudy> study, QWidget*
     table_->setObjectName("summaryTable");
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->verticalHeader()->hide();
-    table_->setWordWrap(false);
-    table_->setMinimumWidth(table_->fontMetrics().averageCharWidth() * 56);
+    // The quantities' long names wrap in a column of their own width.
+    table_->setWordWrap(true);
+    table_->setTextElideMode(Qt::ElideNone);
     top->addWidget(table_);
     layout->addLayout(top, 1);
 
@@ -147,6 +149,12 @@ void RiskWindow::showSummary() {
         }
     }
     table_->resizeColumnsToContents();
+    const int quantityWidth = table_->fontMetrics().averageCharWidth() * 30;
+    if (table_->columnWidth(1) > quantityWidth) table_->setColumnWidth(1, quantityWidth);
+    table_->resizeRowsToContents();
+    int width = 2 * table_->frameWidth() + table_->verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < table_->columnCount(); ++c) width += table_->columnWidth(c);
+    table_->setMinimumWidth(width);
     QStringList lines;
     if (!summary.RefusedMessage.empty())
         lines << QString("%1 refused; the first: %2")

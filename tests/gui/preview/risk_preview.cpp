@@ -1,14 +1,16 @@
 // A look at the uncertainty study's dialog and window under a display, for
 // screenshots:
-//   risk_preview PROJECT.VSK --dialog
+//   risk_preview PROJECT.VSK --dialog [--mixed]
 //   risk_preview PROJECT.VSK [--samples N] [--cancel-after K]
-// The first shows the dialog with depth and interburden ticked; the second
+// The first shows the dialog with depth and interburden ticked (--mixed: a
+// lognormal interburden and a triangular depth); the second
 // the window of that study (N samples, default 200), cancelled after K
 // calculations when asked. The program quits --quit-after MS milliseconds
 // (default 4000) after the dialog shows or the study ends, and prints
 // "shown" then.
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTimer>
 #include <cstdio>
@@ -36,6 +38,10 @@ int main(int argc, char** argv) {
     auto* dialog = new vesk::RiskDialog(ws);
     for (const char* input : {"depth", "interburden"})
         dialog->findChild<QCheckBox*>(QString("vary-") + input)->setChecked(true);
+    if (args.contains("--mixed")) {
+        dialog->findChild<QComboBox*>("distribution-interburden")->setCurrentIndex(1);
+        dialog->findChild<QComboBox*>("distribution-depth")->setCurrentIndex(3);
+    }
     dialog->findChild<QLineEdit*>("samples")->setText(
         QString::number(vesk::preview::IntOption(args, "--samples", 200)));
     if (args.contains("--dialog")) {
