@@ -262,6 +262,7 @@ TEST_F(WindowRulesTest, F1OpensTheManualAboveTheAskingWindowAtItsTopic) {
         {Command::EditGeometry, "VeskParameters.htm"},
         {Command::Settings, "Settings.htm"},
         {Command::UnitConversion, "Units.htm"},
+        {Command::Uncertainty, "Uncertainty.htm"},
     };
     for (const auto& [command, topic] : cases) {
         SCOPED_TRACE(topic);
@@ -288,6 +289,9 @@ TEST_F(WindowRulesTest, F1OpensTheManualAboveTheAskingWindowAtItsTopic) {
             return true;
         };
         window.action(command)->trigger();
+        // A dialog opened without its own event loop (the uncertainty study's)
+        // gets its F1 here.
+        QApplication::processEvents();
         ASSERT_FALSE(help.isNull());
         // With its owner closed, the manual stays, handed to the owner's owner.
         QApplication::processEvents();

@@ -28,7 +28,7 @@ const char* const KindNames[KindCount] = {"normal", "lognormal", "uniform", "tri
 RiskDialog::RiskDialog(Workspace& ws, QWidget* parent) : QDialog(parent), ws_(ws) {
     setObjectName("frmRisk");
     setWindowTitle("Uncertainty");
-    WindowKeys::setHelpTopic(this, QStringLiteral("Uncertainty.htm"));
+    WindowKeys::setHelpTopic(this, QStringLiteral("Uncertainty.htm#running-a-study"));
     auto* layout = new QVBoxLayout(this);
     auto* note = new QLabel(
         "Tick the inputs that are not known exactly and give each its distribution, in the project's "
@@ -81,7 +81,7 @@ RiskDialog::RiskDialog(Workspace& ws, QWidget* parent) : QDialog(parent), ws_(ws
     connect(buttons, &QDialogButtonBox::accepted, this, &RiskDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &RiskDialog::reject);
     connect(buttons, &QDialogButtonBox::helpRequested, this,
-            [this] { showHelpTopic(QStringLiteral("Uncertainty.htm"), this); });
+            [this] { showHelpTopic(WindowKeys::helpTopic(this), this); });
     layout->addWidget(buttons);
 }
 
