@@ -253,6 +253,9 @@ TEST_F(RiskWindowTest, WindowShowsTheBatchProgramsSummaryAndExportsItsTables) {
               0);
     EXPECT_EQ(test::ReadTextFile(csv), test::ReadTextFile(batchCsv));
     EXPECT_TRUE(historyHas("Uncertainty: 6 of 6 samples calculated"));
+    const std::string png = data_.file("window.png");
+    ASSERT_TRUE(window->commands().savePictureTo(QString::fromStdString(png)));
+    EXPECT_EQ(QImage(QString::fromStdString(png)).size(), RiskPainter::logicalSize() * 2);
 }
 
 TEST_F(RiskWindowTest, CancelKeepsTheDoneSamplesAndShowsThem) {
