@@ -210,4 +210,11 @@ ExportTable RiskSummaryTable(const RiskStudy& study, const RiskSummary& summary)
     return table;
 }
 
+bool ExportRiskWorkbook(const RiskStudy& study, const RiskSummary& summary, const std::string& path,
+                        std::string& error) {
+    const ExportTable rows = RiskSampleTable(study);
+    const ExportTable sums = RiskSummaryTable(study, summary);
+    return ExportTablesXlsx({{"Samples", &rows}, {"Summary", &sums}}, path, error);
+}
+
 }  // namespace vesk

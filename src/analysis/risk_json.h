@@ -20,4 +20,10 @@ ExportTable RiskSampleTable(const RiskStudy& study);
 // The summary as rows of stage, quantity, value and unit.
 ExportTable RiskSummaryTable(const RiskStudy& study, const RiskSummary& summary);
 
+// The workbook of a study: the sheet "Samples" (RiskSampleTable) and the
+// sheet "Summary" (RiskSummaryTable). False with `error` set when it cannot
+// be written.
+bool ExportRiskWorkbook(const RiskStudy& study, const RiskSummary& summary, const std::string& path,
+                        std::string& error);
+
 }  // namespace vesk

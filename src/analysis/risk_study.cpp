@@ -135,6 +135,7 @@ void RiskStudy::draw() {
         }
     }
     tornado_.resize(2 * inputs.size());
+    finished_ = std::make_unique<std::atomic<bool>[]>(static_cast<size_t>(jobCount()));
     for (size_t k = 0; k < inputs.size(); ++k) {
         for (int high = 0; high < 2; ++high) {
             RiskSample& t = tornado_[2 * k + static_cast<size_t>(high)];
@@ -146,13 +147,15 @@ void RiskStudy::draw() {
 }
 
 int RiskStudy::count(MapCellStatus status) const {
-    return static_cast<int>(std::count_if(samples_.begin(), samples_.end(),
-                                          [&](const RiskSample& s) { return s.Result.Status == status; }));
+    int n = 0;
+    for (size_t i = 0; i < samples_.size(); ++i)
+        n += (sampleFinished(i) ? samples_[i].Result.Status : MapCellStatus::NotRun) == status ? 1 : 0;
+    return n;
 }
 
 std::string RiskStudy::firstMessage(MapCellStatus status) const {
-    for (const RiskSample& s : samples_)
-        if (s.Result.Status == status) return s.Result.Message;
+    for (size_t i = 0; i < samples_.size(); ++i)
+        if (sampleFinished(i) && samples_[i].Result.Status == status) return samples_[i].Result.Message;
     return "";
 }
 
@@ -190,6 +193,7 @@ void RiskStudy::work(const ScratchFolder& folder, const JobSink& onJob) {
         RiskSample& job = tornado ? tornado_[static_cast<size_t>(index)]
                                   : samples_[static_cast<size_t>(index - tornadoJobs)];
         calculate(job, tornado, tornado ? static_cast<size_t>(index / 2) : 0, scratch.Path(), error);
+        finished_[static_cast<size_t>(index)].store(true, std::memory_order_release);
         done_.fetch_add(1);
         if (onJob) {
             const std::lock_guard<std::mutex> lock(sinkMutex_);

@@ -2,6 +2,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -41,7 +42,10 @@ struct RiskRequest {
 //
 // run() spreads the calculations over worker threads with private folders
 // for the solver files, like a design map; from any thread while it works:
-// jobsDone() and cancel() (the calculations under way finish and are kept).
+// jobsDone(), cancel() (the calculations under way finish and are kept), and
+// the finished calculations (sampleFinished, tornadoFinished, count,
+// firstMessage and SummarizeRisk read only those), so a window can show the
+// study as it fills in.
 class RiskStudy {
 public:
     // Called from the worker that finished a calculation, one call at a time,
@@ -68,10 +72,14 @@ public:
     // The project's value of input k.
     double projectValue(size_t k) const { return projectValues_[k]; }
 
+    // Every sample; while the study runs, a sample's Result may be read only
+    // once sampleFinished(its index) is true.
     const std::vector<RiskSample>& samples() const { return samples_; }
+    bool sampleFinished(size_t i) const { return finished(tornado_.size() + i); }
     // Input k at its 10th (high false) or 90th percentile, the others at the
     // project's values; Values holds that one value.
     const RiskSample& tornado(size_t k, bool high) const { return tornado_[2 * k + (high ? 1 : 0)]; }
+    bool tornadoFinished(size_t k, bool high) const { return finished(2 * k + (high ? 1 : 0)); }
 
     int jobCount() const { return static_cast<int>(tornado_.size() + samples_.size()); }
     void run(int workers = 0, const JobSink& onJob = {});
@@ -79,12 +87,15 @@ public:
     bool cancelled() const { return cancel_.load(); }
     int jobsDone() const { return done_.load(); }
 
-    // Samples that ended with `status`, and the first one's message.
+    // Samples that ended with `status` (NotRun: not finished), and the first
+    // one's message.
     int count(MapCellStatus status) const;
     std::string firstMessage(MapCellStatus status) const;
 
 private:
     void draw();
+    // Job `job` (the tornado's first, then the samples) has ended.
+    bool finished(size_t job) const { return finished_[job].load(std::memory_order_acquire); }
     void work(const ScratchFolder& folder, const JobSink& onJob);
     void calculate(RiskSample& job, bool tornado, size_t input, const std::string& scratch,
                    const std::string& scratchError) const;
@@ -101,6 +112,7 @@ private:
     std::vector<int> truncated_;
     std::vector<RiskSample> samples_;
     std::vector<RiskSample> tornado_;
+    std::unique_ptr<std::atomic<bool>[]> finished_;
     std::atomic<int> next_{0};
     std::atomic<int> done_{0};
     std::atomic<bool> cancel_{false};

@@ -30,7 +30,9 @@ RiskStageSummary SummarizeStage(const RiskStudy& study, const std::string& name,
     int total = 0, under = 0;
     s.SuggestedLow = std::numeric_limits<double>::infinity();
     s.SuggestedHigh = -s.SuggestedLow;
-    for (const RiskSample& sample : study.samples()) {
+    for (size_t i = 0; i < study.samples().size(); ++i) {
+        if (!study.sampleFinished(i)) continue;
+        const RiskSample& sample = study.samples()[i];
         const DesignMapCell& c = sample.Result;
         if (!Counts(c, which)) continue;
         ++total;
@@ -59,6 +61,7 @@ RiskStageSummary SummarizeStage(const RiskStudy& study, const std::string& name,
         s.Spearman.push_back(SpearmanCorrelation(inputs[k], factors));
         std::array<double, 2> bar{kNaN, kNaN};
         for (int high = 0; high < 2; ++high) {
+            if (!study.tornadoFinished(k, high == 1)) continue;
             const DesignMapCell& c = study.tornado(k, high == 1).Result;
             if (c.ok() && (which == MapCase::Development || c.HasSecondCase))
                 bar[static_cast<size_t>(high)] = c.StabilityFactor(which);
@@ -70,6 +73,7 @@ RiskStageSummary SummarizeStage(const RiskStudy& study, const std::string& name,
         const int upTo = (n * tenth + 9) / 10;
         int red = 0, done = 0;
         for (int i = 0; i < upTo; ++i) {
+            if (!study.sampleFinished(static_cast<size_t>(i))) continue;
             const DesignMapCell& c = study.samples()[static_cast<size_t>(i)].Result;
             if (!Counts(c, which)) continue;
             ++done;
@@ -95,7 +99,9 @@ RiskSummary SummarizeRisk(const RiskStudy& study) {
     const bool roomAndPillar = study.project().VeskInput.ActiveMiningMode == 1;
     out.Stages.push_back(SummarizeStage(study, "Development", MapCase::Development));
     bool second = false;
-    for (const RiskSample& s : study.samples()) second = second || Counts(s.Result, MapCase::SecondCase);
+    for (size_t i = 0; i < study.samples().size(); ++i)
+        second =
+            second || (study.sampleFinished(i) && Counts(study.samples()[i].Result, MapCase::SecondCase));
     if (second)
         out.Stages.push_back(
             SummarizeStage(study, roomAndPillar ? "Retreat" : "Tailgate", MapCase::SecondCase));

@@ -42,6 +42,8 @@ struct RiskSummary {
     std::vector<RiskStageSummary> Stages;
 };
 
+// Over the calculations that have finished: may be called while the study
+// runs, from any thread.
 RiskSummary SummarizeRisk(const RiskStudy& study);
 
 // The verdict words of the three conditions, in the order of Conditions.

@@ -32,6 +32,7 @@ const std::vector<CommandEntry>& MainCommandMap() {
         {C::Graph6, "&Output/&Graph", "&Vertical Stresses", "", ""},
         {C::Graph7, "&Output/&Graph", "Vertical Stresses (deta&il) ", "", ""},
         {C::DesignMap, "&Output", "Design &Map...", "", ""},
+        {C::Uncertainty, "&Output", "&Uncertainty...", "", ""},
         {C::Settings, "&Utilities", "&Settings...", "", "settings"},
         {C::VeskOptions, "&Utilities", "", "", ""},
         {C::VeskOptions, "&Utilities", "V&esk Options...", "", ""},

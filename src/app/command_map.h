@@ -29,6 +29,7 @@ enum class Command {
     Graph6,
     Graph7,
     DesignMap,
+    Uncertainty,
     Settings,
     VeskOptions,
     KavoOptions,

@@ -23,6 +23,8 @@
 #include "analysis/gui/design_map_dialog.h"
 #include "analysis/gui/design_map_window.h"
 #include "analysis/gui/report_print_commands.h"
+#include "analysis/gui/risk_dialog.h"
+#include "analysis/gui/risk_window.h"
 #include "analysis/parameter_sweep.h"
 #include "app/about_dialog.h"
 #include "app/disclaimer_dialog.h"
@@ -233,6 +235,7 @@ void MainWindow::bindCommands() {
         setHandler(static_cast<C>(static_cast<int>(C::Graph0) + kind), [this, kind] { showGraph(kind); });
     }
     setHandler(C::DesignMap, [this] { showDesignMapDialog(this); });
+    setHandler(C::Uncertainty, [this] { showRiskDialog(this); });
     // The three history items belong to the history window (applySettings).
     printCommands_ = std::make_unique<ReportPrintCommands>(workspace_, this);
     setHandler(C::PrinterSetup, [this] { printCommands_->printerSetup(); });
@@ -460,6 +463,7 @@ void MainWindow::connectResultsWindow(QWidget* results) {
     if (auto* kavo = qobject_cast<KavoResultsWindow*>(results)) {
         connect(kavo, &KavoResultsWindow::graphReady, this, openGraph);
         connect(kavo, &KavoResultsWindow::mapRequested, this, [this, kavo] { showDesignMapDialog(kavo); });
+        connect(kavo, &KavoResultsWindow::riskRequested, this, [this, kavo] { showRiskDialog(kavo); });
         connect(kavo, &KavoResultsWindow::solverOutputRequested, this,
                 [this, kavo] { showSolverOutput(kavo); });
         connect(kavo, &KavoResultsWindow::gridRequested, this, openGrid);
@@ -471,6 +475,7 @@ void MainWindow::connectResultsWindow(QWidget* results) {
         connect(ondar, &OndarResultsWindow::graphRequested, this, openGraph);
         connect(ondar, &OndarResultsWindow::mapRequested, this,
                 [this, ondar] { showDesignMapDialog(ondar); });
+        connect(ondar, &OndarResultsWindow::riskRequested, this, [this, ondar] { showRiskDialog(ondar); });
         connect(ondar, &OndarResultsWindow::solverOutputRequested, this,
                 [this, ondar] { showSolverOutput(ondar); });
         connect(ondar, &OndarResultsWindow::viewGridRequested, this, openGrid);
@@ -591,6 +596,21 @@ void MainWindow::showDesignMapDialog(QWidget* parent) {
         connect(map, &DesignMapWindow::finished, this, [this] { refreshHistory(); });
         map->show();
         map->start();
+        refreshHistory();
+    });
+    dialog->open();
+}
+
+void MainWindow::showRiskDialog(QWidget* parent) {
+    auto* dialog = new RiskDialog(workspace_, parent);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [this, dialog, parent] {
+        // Like the design map: the window belongs to the dialog's opener and
+        // the program stays usable while the study runs.
+        auto* window = new RiskWindow(workspace_, dialog->takeStudy(), parent);
+        connect(window, &RiskWindow::finished, this, [this] { refreshHistory(); });
+        window->show();
+        window->start();
         refreshHistory();
     });
     dialog->open();

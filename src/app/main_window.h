@@ -56,6 +56,7 @@ public:
     // The design map's dialog, window-modal to `parent` (the main window or a
     // results window); OK opens the map window and starts the map.
     void showDesignMapDialog(QWidget* parent);
+    void showRiskDialog(QWidget* parent);
     // Re-reads everything the window shows from the workspace (after a dialog
     // or command changed it).
     void refresh();

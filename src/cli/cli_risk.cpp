@@ -131,9 +131,7 @@ int RunRisk(const std::vector<std::string>& args, std::ostream& out, std::ostrea
             return 1;
         }
     } else if (!output.xlsx.empty()) {
-        const ExportTable rows = RiskSampleTable(study);
-        const ExportTable sums = RiskSummaryTable(study, summary);
-        if (!ExportTablesXlsx({{"Samples", &rows}, {"Summary", &sums}}, output.xlsx, error)) {
+        if (!ExportRiskWorkbook(study, summary, output.xlsx, error)) {
             err << "vesk-cli risk: " << error << '\n';
             return 1;
         }

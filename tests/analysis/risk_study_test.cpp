@@ -17,6 +17,7 @@
 #include "analysis/opened_project.h"
 #include "analysis/project_inputs.h"
 #include "analysis/risk_json.h"
+#include "analysis/risk_request_entry.h"
 #include "analysis/risk_summary.h"
 #include "base/text_format.h"
 #include "project/units.h"
@@ -268,6 +269,157 @@ TEST(RiskStudyTest, RefusedSamplesAreCountedWithTheirMessageAndCancelKeepsTheDon
     EXPECT_EQ(partial.Ok, 2);
     EXPECT_EQ(partial.NotRun, 8);
     EXPECT_EQ(partial.Stages[0].Conditions[0].Total, 2);
+}
+
+// The solver of the failing-sample test: every other call fails with a
+// status of its own, the others go to the real library. One worker makes
+// the calls in the order of the jobs.
+SolverLibrary& RealSolver() {
+    static SolverLibrary real;
+    return real;
+}
+int32_t EveryOtherCallFails(const char* inputPath) {
+    static int calls = 0;
+    if (calls++ % 2 == 1) return 3;
+    int32_t status = 0;
+    std::string error;
+    return RealSolver().call(inputPath, status, error) ? status : 99;
+}
+
+TEST(RiskStudyTest, AFailedSamplesMessageReachesTheSummaryAndTheSamplesStayCounted) {
+    OpenedProject source(Example("Longwall_Gob_Over.VSK"));
+    ASSERT_TRUE(source.opened);
+    source.ws.Solver.useEntryPoint(EveryOtherCallFails);
+    RiskStudy study(source.ws, Request({{MapInput::Depth, "normal:700:50"}}, 6, 5, true));
+    ASSERT_EQ(study.error(), "");
+    study.run(1);
+    const RiskSummary summary = SummarizeRisk(study);
+    // The tornado's two calls, then the samples: 1, 3 and 5 fail.
+    EXPECT_EQ(summary.Ok, 3);
+    EXPECT_EQ(summary.Failed, 3);
+    EXPECT_EQ(study.samples()[1].Result.Status, MapCellStatus::Failed);
+    EXPECT_NE(summary.FailedMessage.find("Unable to allocate memory for grid matrices"), std::string::npos)
+        << summary.FailedMessage;
+    EXPECT_EQ(summary.Stages[0].Conditions[0].Total, 3);
+    const std::string json = JsonText(RiskStudyJson(study, summary));
+    EXPECT_NE(json.find("\"failed\": 3"), std::string::npos);
+    EXPECT_NE(json.find("Unable to allocate memory"), std::string::npos);
+}
+
+// The dialog's rows: the inputs the project lets a study vary, off, with a
+// normal distribution about the project's value; what it refuses, naming
+// the input; and the request it reads.
+TEST(RiskRequestEntryTest, DefaultsRefusalsAndTheRequestRead) {
+    OpenedProject source(Example("RoomPillar_Retreat1_Gob_Over.VSK"));
+    ASSERT_TRUE(source.opened);
+    RiskRequestEntry entry = DefaultRiskEntry(source.ws);
+    ASSERT_EQ(entry.Inputs.size(), static_cast<size_t>(MapInputCount));
+    EXPECT_EQ(entry.Samples, "1000");
+    EXPECT_TRUE(entry.LatinHypercube);
+    for (const RiskInputEntry& row : entry.Inputs) {
+        EXPECT_FALSE(row.Varied);
+        EXPECT_EQ(row.Kind, InputDistribution::Kind::Normal);
+        const double value = MapInputValue(source.ws, row.Input);
+        EXPECT_EQ(row.Parameters[0], FormatGeneral(static_cast<float>(value)));
+        EXPECT_EQ(row.Parameters[1], FormatGeneral(static_cast<float>(0.1 * value)));
+    }
+    RiskRequest request;
+    EXPECT_EQ(ReadRiskRequest(entry, request), "Tick at least one input to vary");
+
+    RiskInputEntry& depth = entry.Inputs[static_cast<size_t>(MapInput::Depth)];
+    ASSERT_EQ(depth.Input, MapInput::Depth);
+    depth.Varied = true;
+    const struct {
+        InputDistribution::Kind kind;
+        std::array<std::string, 3> parameters;
+        const char* samples;
+        const char* seed;
+        std::string message;
+    } refusals[] = {
+        {InputDistribution::Kind::Normal,
+         {"600", "0"},
+         "1000",
+         "1",
+         "Depth of Cover: the standard deviation must be more than 0"},
+        {InputDistribution::Kind::Normal,
+         {"600", "-5"},
+         "1000",
+         "1",
+         "Depth of Cover: the standard deviation must be more than 0"},
+        {InputDistribution::Kind::Lognormal,
+         {"600", "x"},
+         "1000",
+         "1",
+         "Depth of Cover: SD must be a number"},
+        {InputDistribution::Kind::Uniform,
+         {"700", "700"},
+         "1000",
+         "1",
+         "Depth of Cover: LOW must be less than HIGH"},
+        {InputDistribution::Kind::Triangular,
+         {"500", "800", "700"},
+         "1000",
+         "1",
+         "Depth of Cover: the MODE must lie from LOW to HIGH"},
+        {InputDistribution::Kind::Triangular,
+         {"500", "", "700"},
+         "1000",
+         "1",
+         "Depth of Cover: MODE must be a number"},
+        {InputDistribution::Kind::Normal,
+         {"600", "60"},
+         "1",
+         "1",
+         "Samples must be a whole number from 2 to 1000000"},
+        {InputDistribution::Kind::Normal,
+         {"600", "60"},
+         "2.5",
+         "1",
+         "Samples must be a whole number from 2 to 1000000"},
+        {InputDistribution::Kind::Normal,
+         {"600", "60"},
+         "100",
+         "-1",
+         "Seed must be a whole number from 0 to 18446744073709551615"},
+    };
+    for (const auto& r : refusals) {
+        SCOPED_TRACE(r.message);
+        depth.Kind = r.kind;
+        depth.Parameters = r.parameters;
+        entry.Samples = r.samples;
+        entry.Seed = r.seed;
+        EXPECT_EQ(ReadRiskRequest(entry, request), r.message);
+    }
+    depth.Kind = InputDistribution::Kind::Triangular;
+    depth.Parameters = RiskEntryParameters(depth.Kind, 600);
+    EXPECT_EQ(depth.Parameters, (std::array<std::string, 3>{"480", "600", "720"}));
+    entry.Samples = "250";
+    entry.Seed = "18446744073709551615";
+    entry.LatinHypercube = false;
+    ASSERT_EQ(ReadRiskRequest(entry, request), "");
+    ASSERT_EQ(request.Inputs.size(), 1u);
+    EXPECT_EQ(request.Inputs[0].Input, MapInput::Depth);
+    EXPECT_EQ(request.Inputs[0].Distribution.text(), "triangular:480:600:720");
+    EXPECT_EQ(request.Samples, 250);
+    EXPECT_EQ(request.Seed, 18446744073709551615ull);
+    EXPECT_FALSE(request.LatinHypercube);
+}
+
+// While the study runs, the summary reads only the calculations that have
+// ended (the window summarises on every one that arrives).
+TEST(RiskStudyTest, TheSummaryDuringTheRunCountsOnlyFinishedSamples) {
+    OpenedProject source(Example("Longwall_Gob_Over.VSK"));
+    ASSERT_TRUE(source.opened);
+    RiskStudy study(source.ws, Request({{MapInput::Depth, "normal:700:50"}}, 6, 5, true));
+    std::vector<int> finished;
+    study.run(2, [&](int) {
+        const RiskSummary now = SummarizeRisk(study);
+        finished.push_back(now.Ok + now.Refused + now.Failed);
+        EXPECT_EQ(now.NotRun, 6 - finished.back());
+    });
+    ASSERT_EQ(finished.size(), 8u);
+    EXPECT_EQ(finished.back(), 6);
+    EXPECT_TRUE(std::is_sorted(finished.begin(), finished.end()));
 }
 
 }  // namespace

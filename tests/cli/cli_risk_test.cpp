@@ -135,5 +135,24 @@ TEST(CliRisk, BadUsageAndRefusedStudiesExitWithTwoNamingTheArgument) {
     }
 }
 
+// A project whose interburden the multiple-seam check refuses: every sample
+// is refused, and the study says why and writes nothing.
+TEST(CliRisk, AStudyWhoseEverySampleIsRefusedExitsWithTwoAndTheReason) {
+    test::TempDir dir;
+    std::string text = test::ReadTextFile(Example("Longwall_Gob_Over.VSK"));
+    const std::string geometry = "##Vesk START##\r\n 0 \r\n 0 \r\n 0 \r\n60\r\n";
+    ASSERT_NE(text.find(geometry), std::string::npos);
+    text.replace(text.find(geometry), geometry.size(), "##Vesk START##\r\n 0 \r\n 0 \r\n 0 \r\n0\r\n");
+    const std::string project = dir.file("NoInterburden.VSK");
+    test::WriteTextFile(project, text);
+    const std::string csv = dir.file("never.csv");
+    const clitest::RunResult run = clitest::RunCli(
+        dir, {"risk", project, "--vary", "depth=normal:750:50", "--samples", "4", "--csv", csv});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.err.find("the input checks refuse every sample: "), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("Invalid interburden thickness"), std::string::npos) << run.err;
+    EXPECT_FALSE(std::filesystem::exists(csv));
+}
+
 }  // namespace
 }  // namespace vesk

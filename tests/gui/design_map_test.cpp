@@ -106,7 +106,7 @@ TEST_F(DesignMapEntryTest, ResultsWindowsGraphListOpensTheDialog) {
         ASSERT_NE(list, nullptr);
         const QList<QListWidgetItem*> items = list->findItems("Design Map...", Qt::MatchExactly);
         ASSERT_EQ(items.size(), 1);
-        EXPECT_EQ(list->row(items[0]), list->count() - 1);
+        EXPECT_EQ(list->row(items[0]), list->count() - 2);  // the uncertainty study's entry comes last
         emit list->itemClicked(items[0]);
         auto* dialog = results->findChild<DesignMapDialog*>();
         ASSERT_NE(dialog, nullptr);

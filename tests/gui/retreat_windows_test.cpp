@@ -310,7 +310,7 @@ TEST_F(RetreatWindowsTest, ResultsRunOpensTheResultsWindowWithTheBatchProgramsPa
     // stops it without a graph.
     auto* list = results->findChild<QListWidget*>();
     ASSERT_NE(list, nullptr);
-    ASSERT_EQ(list->count(), 9);  // the eight graphs and the design map
+    ASSERT_EQ(list->count(), 10);  // the eight graphs, the design map and the uncertainty study
     QSignalSpy graphs(results, &OndarResultsWindow::graphRequested);
     const QMetaObject::Connection cancel = QObject::connect(
         &CalculationRunner::instance(), &CalculationRunner::busyChanged, results, [](bool busy) {

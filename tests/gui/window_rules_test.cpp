@@ -6,8 +6,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -17,6 +19,8 @@
 #include <QTest>
 #include <functional>
 
+#include "analysis/gui/risk_dialog.h"
+#include "analysis/gui/risk_window.h"
 #include "app/main_window.h"
 #include "base/gui/help_window.h"
 #include "base/gui/window_keys.h"
@@ -173,7 +177,21 @@ TEST_F(WindowRulesTest, EveryWindowHasItsOwnerClosesWithEscapeAndHasUniqueMnemon
         EXPECT_EQ(MnemonicProblems(window).join('\n').toStdString(), "");
 
         WindowWatcher watcher;
-        watcher.keep = [](QWidget* w) {
+        // The uncertainty dialog from the results list is answered with a
+        // study of two samples, so that its window is checked too.
+        bool runStudy = false;
+        watcher.keep = [&runStudy](QWidget* w) {
+            if (auto* risk = qobject_cast<RiskDialog*>(w); risk != nullptr && runStudy) {
+                QMetaObject::invokeMethod(
+                    risk,
+                    [risk] {
+                        risk->findChild<QCheckBox*>("vary-depth")->setChecked(true);
+                        risk->findChild<QLineEdit*>("samples")->setText("2");
+                        risk->accept();
+                    },
+                    Qt::QueuedConnection);
+                return true;
+            }
             return qobject_cast<KavoResultsWindow*>(w) != nullptr ||
                    qobject_cast<OndarResultsWindow*>(w) != nullptr;
         };
@@ -206,16 +224,20 @@ TEST_F(WindowRulesTest, EveryWindowHasItsOwnerClosesWithEscapeAndHasUniqueMnemon
             b->click();
             QApplication::processEvents();
         }
-        // One design graph and the design map's dialog from the results list.
+        // One design graph, the design map's dialog and the uncertainty
+        // study from the results list.
         auto* graphs = results->findChild<QListWidget*>();
         ASSERT_NE(graphs, nullptr);
-        for (const QString& item :
-             {QString("Stability Factor vs Depth of Cover"), QString("Design Map...")}) {
+        for (const QString& item : {QString("Stability Factor vs Depth of Cover"), QString("Design Map..."),
+                                    QString("Uncertainty...")}) {
             const QList<QListWidgetItem*> found = graphs->findItems(item.trimmed(), Qt::MatchStartsWith);
             ASSERT_FALSE(found.isEmpty()) << item.toStdString();
+            runStudy = item == "Uncertainty...";
             emit graphs->itemClicked(found.first());
             QApplication::processEvents();
         }
+        // The study's window was closed by Escape while it ran (or after).
+        QApplication::processEvents();
         QPointer<QWidget> resultsAlive = results;
         WindowWatcher::pressEscape(results);
         QApplication::processEvents();
@@ -224,8 +246,9 @@ TEST_F(WindowRulesTest, EveryWindowHasItsOwnerClosesWithEscapeAndHasUniqueMnemon
         EXPECT_EQ(watcher.problems.join('\n').toStdString(), "");
         // The walk reached the windows it is meant to check.
         const QString seen = watcher.seen.join('\n');
-        for (const char* name : {"GeometryDialog", "SettingsDialog", "GraphWindow", "ModelGridWindow",
-                                 "CriticalInterburdenChart", "DesignMapDialog", "AboutDialog"})
+        for (const char* name :
+             {"GeometryDialog", "SettingsDialog", "GraphWindow", "ModelGridWindow",
+              "CriticalInterburdenChart", "DesignMapDialog", "RiskDialog", "RiskWindow", "AboutDialog"})
             EXPECT_TRUE(seen.contains(name)) << name << " not reached:\n" << seen.toStdString();
     }
 }
@@ -239,6 +262,7 @@ TEST_F(WindowRulesTest, F1OpensTheManualAboveTheAskingWindowAtItsTopic) {
         {Command::EditGeometry, "VeskParameters.htm"},
         {Command::Settings, "Settings.htm"},
         {Command::UnitConversion, "Units.htm"},
+        {Command::Uncertainty, "Uncertainty.htm"},
     };
     for (const auto& [command, topic] : cases) {
         SCOPED_TRACE(topic);
@@ -265,6 +289,9 @@ TEST_F(WindowRulesTest, F1OpensTheManualAboveTheAskingWindowAtItsTopic) {
             return true;
         };
         window.action(command)->trigger();
+        // A dialog opened without its own event loop (the uncertainty study's)
+        // gets its F1 here.
+        QApplication::processEvents();
         ASSERT_FALSE(help.isNull());
         // With its owner closed, the manual stays, handed to the owner's owner.
         QApplication::processEvents();

@@ -4,43 +4,27 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
-#include <QMenuBar>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
-#include <QProgressBar>
-#include <QPushButton>
 #include <QVBoxLayout>
 #include <cmath>
 
 #include "analysis/design_map_table.h"
 #include "analysis/gui/design_map_view.h"
+#include "analysis/gui/study_run_panel.h"
+#include "analysis/gui/study_window_commands.h"
 #include "analysis/workspace.h"
-#include "base/error_handler.h"
-#include "base/gui/export_file_dialog.h"
-#include "base/gui/help_window.h"
 #include "base/gui/input_helpers.h"
 #include "base/gui/owned_window.h"
-#include "base/gui/picture_output.h"
 #include "base/gui/window_keys.h"
 #include "base/messages.h"
 #include "graphs/table_export.h"
 
 namespace vesk {
 namespace {
-
-// "2 min 05 s", "40 s".
-QString Duration(qint64 milliseconds) {
-    const qint64 seconds = (milliseconds + 500) / 1000;
-    if (seconds < 60) return QString::number(seconds) + " s";
-    return QString::number(seconds / 60) + " min " + QString::number(seconds % 60).rightJustified(2, '0') +
-           " s";
-}
 
 // The colourings in the order of the window's list.
 DesignMapColouring ColouringAt(int index) {
@@ -91,85 +75,63 @@ DesignMapWindow::DesignMapWindow(Workspace& ws, const MapAxis& x, const MapAxis&
     hover_->setText("Point at a cell to see its values.");
     layout->addWidget(hover_);
 
-    auto* bottom = new QHBoxLayout;
-    progress_ = new QProgressBar(body);
-    progress_->setObjectName("progress");
-    progress_->setRange(0, map_->cellCount());
-    progress_->setValue(0);
-    progress_->setFormat("%v of %m cells");
-    bottom->addWidget(progress_, 1);
-    timeLeft_ = new QLabel(body);
-    timeLeft_->setObjectName("timeLeft");
-    timeLeft_->setMinimumWidth(timeLeft_->fontMetrics().horizontalAdvance("Cancelled after 00 min 00 s"));
-    bottom->addWidget(timeLeft_);
-    cancel_ = new QPushButton("Cancel", body);
-    cancel_->setEnabled(false);
-    connect(cancel_, &QPushButton::clicked, this, [this] {
-        cancel();
-        cancel_->setEnabled(false);
-        updateProgress();
-    });
-    bottom->addWidget(cancel_);
-    layout->addLayout(bottom);
+    run_ = new StudyRunPanel("cells", body);
+    run_->setTotal(map_->cellCount());
+    connect(run_, &StudyRunPanel::ended, this, &DesignMapWindow::runEnded);
+    layout->addWidget(run_);
 
     connect(this, &DesignMapWindow::cellCalculated, this, &DesignMapWindow::showCell, Qt::QueuedConnection);
-    if (!map_->axisError().empty()) timeLeft_->setText(QString::fromStdString(map_->axisError()));
+    if (!map_->axisError().empty()) run_->setNote(QString::fromStdString(map_->axisError()));
     ResizeWithinScreen(this, 1000, 800);
 }
 
 DesignMapWindow::~DesignMapWindow() {
-    cancel();
-    waitForWorker();
+    // The cells under way end before the map goes.
+    run_->stop();
 }
 
 void DesignMapWindow::buildMenus() {
-    QMenu* file = menuBar()->addMenu("&File");
-    file->addAction("&Print", this, &DesignMapWindow::printMap);
-    file->addAction("Print Pre&view...", this, &DesignMapWindow::previewMap);
-    file->addAction("&Save Picture...", this, &DesignMapWindow::savePicture);
-    file->addAction("&Export...", this, &DesignMapWindow::exportMap);
-    file->addSeparator();
-    file->addAction("E&xit", this, &QWidget::close);
-    QMenu* edit = menuBar()->addMenu("&Edit");
-    edit->addAction("&Copy", QKeySequence("Ctrl+C"), this, &DesignMapWindow::copyMap);
-    QMenu* help = menuBar()->addMenu("&Help");
-    help->addAction("Design &Map", this, [this] { showHelpTopic(QStringLiteral("DesignMap.htm"), this); });
+    const auto paint = [this](QPainter& painter, const QRectF& target) { painter_.paint(painter, target); };
+    commands_ = std::make_unique<StudyWindowCommands>(ws_, *this, paint, DesignMapPainter::logicalSize(),
+                                                      "Design Map", "DesignMap");
+    commands_->addMenus([this](const QString& path) { exportTo(path); },
+                        [this] { QApplication::clipboard()->setImage(picture()); }, "Design &Map",
+                        QStringLiteral("DesignMap.htm"));
 }
 
 void DesignMapWindow::start(int workers) {
     if (running() || map_->cellCount() == 0 || map_->cellsDone() > 0) return;
     AddHistory(ws_.messenger(), "Design Map: " + std::to_string(map_->cellCount()) + " cells");
-    clock_.start();
-    cancel_->setEnabled(true);
-    updateProgress();
     DesignMap* map = map_.get();
-    worker_ = std::thread([this, map, workers] {
+    StudyRunPanel::Study study;
+    study.run = [this, map, workers] {
         map->run(workers, [this](const DesignMapCell& c) {
             emit cellCalculated(c.YIndex * static_cast<int>(map_->xValues().size()) + c.XIndex);
         });
-        QMetaObject::invokeMethod(this, &DesignMapWindow::runEnded, Qt::QueuedConnection);
-    });
+    };
+    study.cancel = [map] { map->cancel(); };
+    study.done = [map] { return map->cellsDone(); };
+    study.cancelled = [map] { return map->cancelled(); };
+    study.total = map->cellCount();
+    run_->start(study);
+}
+
+bool DesignMapWindow::running() const {
+    return run_->running();
 }
 
 void DesignMapWindow::cancel() {
     map_->cancel();
 }
 
-void DesignMapWindow::waitForWorker() {
-    if (worker_.joinable()) worker_.join();
-}
-
 void DesignMapWindow::showCell(int index) {
     painter_.markDone(index);
-    updateProgress();
+    run_->refresh();
     view_->update();
     if (hoverX_ >= 0) showHover(hoverX_, hoverY_);
 }
 
 void DesignMapWindow::runEnded() {
-    waitForWorker();
-    cancel_->setEnabled(false);
-    updateProgress();
     view_->update();
     const int failed = map_->count(MapCellStatus::Refused) + map_->count(MapCellStatus::Failed);
     std::string line = "Design Map: " + std::to_string(map_->cellsDone()) + " of " +
@@ -177,24 +139,6 @@ void DesignMapWindow::runEnded() {
     if (failed > 0) line += ", " + std::to_string(failed) + " refused or failed";
     AddHistory(ws_.messenger(), line);
     emit finished();
-}
-
-void DesignMapWindow::updateProgress() {
-    const int done = map_->cellsDone();
-    const int total = map_->cellCount();
-    progress_->setValue(done);
-    if (!running() && done > 0) {
-        timeLeft_->setText((map_->cancelled() && done < total ? "Cancelled after " : "Done in ") +
-                           Duration(clock_.elapsed()));
-    } else if (map_->cancelled()) {
-        timeLeft_->setText("Cancelling...");
-    } else if (done == 0) {
-        timeLeft_->setText("Calculating...");
-    } else {
-        // The cells so far set the pace of the rest.
-        const qint64 left = clock_.elapsed() * (total - done) / done;
-        timeLeft_->setText("About " + Duration(left) + " left");
-    }
 }
 
 void DesignMapWindow::setColouring(const DesignMapColouring& colouring) {
@@ -214,98 +158,30 @@ QString DesignMapWindow::hoverText() const {
 }
 
 QImage DesignMapWindow::picture() const {
-    const QSize size = DesignMapPainter::logicalSize();
-    const qreal ratio = devicePixelRatioF();
-    QImage image(size * ratio, QImage::Format_RGB32);
-    image.setDevicePixelRatio(ratio);
-    QPainter painter(&image);
-    painter_.paint(painter, QRectF(QPointF(), size));
-    return image;
-}
-
-void DesignMapWindow::printMap() {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageOrientation(QPageLayout::Landscape);
-    QPrintDialog dialog(&printer, this);
-    if (dialog.exec() != QDialog::Accepted) return;
-    printOn(printer);
-}
-
-bool DesignMapWindow::drawPage(QPrinter& printer) {
-    const auto paint = [this](QPainter& painter, const QRectF& target) { painter_.paint(painter, target); };
-    return PrintPicture(printer, DesignMapPainter::logicalSize(), paint,
-                        PrintFooter(ws_.Header.ProjectTitle, ws_.Header.ProjectFileName));
-}
-
-void DesignMapWindow::previewMap() {
-    PreviewPicturePage(this, [this](QPrinter& page) { drawPage(page); });
+    return commands_->picture();
 }
 
 void DesignMapWindow::printOn(QPrinter& printer) {
-    AddHistory(ws_.messenger(), "Printing Design Map");
-    while (!drawPage(printer)) {
-        if (HandleError(ws_.messenger(), ErrorPrinter, ErrorDescription(ErrorPrinter)) != ErrorAction::Retry)
-            return;
-    }
+    commands_->printOn(printer);
 }
 
 bool DesignMapWindow::savePictureTo(const QString& path) {
-    QString error;
-    const auto paint = [this](QPainter& painter, const QRectF& target) { painter_.paint(painter, target); };
-    if (!SavePicture(path, DesignMapPainter::logicalSize(), paint, error)) {
-        ShowMessage(ws_.messenger(), error.toStdString(), MessageButtons::Ok, MessageIcon::Error);
-        return false;
-    }
-    AddHistory(ws_.messenger(), "Saving: " + path.toStdString());
-    return true;
-}
-
-void DesignMapWindow::savePicture() {
-    const QString path =
-        AskPictureFileName(this, ws_.messenger(), QString::fromStdString(ws_.Options.DataPath), "DesignMap");
-    if (!path.isEmpty()) savePictureTo(path);
+    return commands_->savePictureTo(path);
 }
 
 bool DesignMapWindow::exportTo(const QString& path) {
     // The batch program's table; written once the map has ended, when every
     // cell may be read.
-    if (running()) {
-        ShowMessage(ws_.messenger(),
-                    "The map is still being calculated: export it when it is done or cancelled.",
-                    MessageButtons::Ok, MessageIcon::Information, "Design Map");
-        return false;
-    }
-    const ExportTable table = DesignMapTable(*map_);
-    std::string error;
-    const bool ok = QFileInfo(path).suffix().compare("csv", Qt::CaseInsensitive) == 0
-                        ? ExportTableCsv(table, path.toStdString(), error)
-                        : ExportTableXlsx(table, path.toStdString(), "Design Map", error);
-    if (!ok) {
-        ShowMessage(ws_.messenger(), error, MessageButtons::Ok, MessageIcon::Error);
-        return false;
-    }
-    AddHistory(ws_.messenger(), "Saving: " + path.toStdString());
-    return true;
-}
-
-void DesignMapWindow::exportMap() {
-    const QString path =
-        AskExportFileName(this, ws_.messenger(), QString::fromStdString(ws_.Options.DataPath));
-    if (!path.isEmpty()) exportTo(path);
-}
-
-void DesignMapWindow::copyMap() {
-    QApplication::clipboard()->setImage(picture());
+    const std::string refusal =
+        running() ? "The map is still being calculated: export it when it is done or cancelled." : "";
+    return commands_->exportTo(path, refusal, [this](bool csv, const std::string& file, std::string& error) {
+        const ExportTable table = DesignMapTable(*map_);
+        return csv ? ExportTableCsv(table, file, error) : ExportTableXlsx(table, file, "Design Map", error);
+    });
 }
 
 void DesignMapWindow::closeEvent(QCloseEvent* event) {
-    if (running()) {
-        // The cells under way end first: their threads use the map.
-        cancel();
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        waitForWorker();
-        QApplication::restoreOverrideCursor();
-    }
+    run_->stop();
     QMainWindow::closeEvent(event);
 }
 

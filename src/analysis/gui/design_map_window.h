@@ -1,9 +1,6 @@
 #pragma once
-#include <QElapsedTimer>
 #include <QMainWindow>
-#include <QPointer>
 #include <memory>
-#include <thread>
 
 #include "analysis/design_map.h"
 #include "analysis/gui/design_map_painter.h"
@@ -11,13 +8,13 @@
 class QComboBox;
 class QLabel;
 class QPrinter;
-class QProgressBar;
-class QPushButton;
 
 namespace vesk {
 
 struct Workspace;
 class DesignMapView;
+class StudyRunPanel;
+class StudyWindowCommands;
 
 // The design map window: the map of two inputs drawn cell by cell while its
 // calculations run on worker threads, coloured by the predicted condition of
@@ -40,7 +37,7 @@ public:
     void start(int workers = 0);
     // Stops the map after the cells under way (kept). Safe from any thread.
     void cancel();
-    bool running() const { return worker_.joinable(); }
+    bool running() const;
 
     const DesignMap& map() const { return *map_; }
     const DesignMapPainter& painter() const { return painter_; }
@@ -67,27 +64,15 @@ private:
     void buildMenus();
     void showCell(int index);
     void runEnded();
-    void updateProgress();
     void showHover(int xIndex, int yIndex);
-    void printMap();
-    void previewMap();
-    // The map on one page of `printer`, with the project, file and date below.
-    bool drawPage(QPrinter& printer);
-    void savePicture();
-    void exportMap();
-    void copyMap();
-    void waitForWorker();
 
     Workspace& ws_;
     std::unique_ptr<DesignMap> map_;
     DesignMapPainter painter_;
-    std::thread worker_;
-    QElapsedTimer clock_;
+    std::unique_ptr<StudyWindowCommands> commands_;
     DesignMapView* view_ = nullptr;
     QComboBox* colourBy_ = nullptr;
-    QProgressBar* progress_ = nullptr;
-    QLabel* timeLeft_ = nullptr;
-    QPushButton* cancel_ = nullptr;
+    StudyRunPanel* run_ = nullptr;
     QLabel* hover_ = nullptr;
     int hoverX_ = -1, hoverY_ = -1;
 };

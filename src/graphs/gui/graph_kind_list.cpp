@@ -12,6 +12,7 @@ QListWidget* NewGraphKindList(QWidget* parent) {
     list->setObjectName("lstGraphs");
     for (const std::string& name : GraphKindNames) list->addItem(QString::fromStdString(name));
     list->addItem("Design Map...");
+    list->addItem("Uncertainty...");
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setFixedWidth(list->sizeHintForColumn(0) + 2 * list->frameWidth() + 8);

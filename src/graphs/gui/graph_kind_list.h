@@ -6,13 +6,14 @@ class QWidget;
 
 namespace vesk {
 
-// The row of the last entry, "Design Map...", which opens the design map's
-// dialog instead of running a graph.
+// The rows after the graphs: "Design Map..." and, last, "Uncertainty...",
+// which open their dialogs instead of running a graph.
 inline constexpr int DesignMapListRow = GraphKindCount;
+inline constexpr int UncertaintyListRow = GraphKindCount + 1;
 
 // The results windows' list of the eight design graphs (list index = graph
-// kind) and the design map, hidden until "Generate Graphs" opens it, as wide
-// as its longest name and as tall as its rows.
+// kind), the design map and the uncertainty study, hidden until "Generate
+// Graphs" opens it, as wide as its longest name and as tall as its rows.
 QListWidget* NewGraphKindList(QWidget* parent);
 
 }  // namespace vesk

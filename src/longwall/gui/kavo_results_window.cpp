@@ -122,6 +122,8 @@ void KavoResultsWindow::graphClicked(QListWidgetItem* item) {
     lstGraphs_->hide();
     if (kind == DesignMapListRow)
         emit mapRequested();
+    else if (kind == UncertaintyListRow)
+        emit riskRequested();
     else
         runGraph(kind);
 }

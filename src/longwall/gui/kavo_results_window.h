@@ -46,6 +46,7 @@ signals:
     void solverOutputRequested();  // "Jirn2D Output"
     void graphReady(int kind);     // a design graph has been computed
     void mapRequested();           // "Design Map..." in the graph list
+    void riskRequested();          // "Uncertainty..." in the graph list
     void closed();
 
 protected:

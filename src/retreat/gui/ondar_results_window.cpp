@@ -72,6 +72,8 @@ OndarResultsWindow::OndarResultsWindow(Workspace& ws, QWidget* opener)
         graphs_->setVisible(false);
         if (graphs_->row(item) == DesignMapListRow)
             emit mapRequested();
+        else if (graphs_->row(item) == UncertaintyListRow)
+            emit riskRequested();
         else
             runGraph(graphs_->row(item));
     });

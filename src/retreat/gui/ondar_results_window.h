@@ -43,7 +43,8 @@ public:
 
 signals:
     void graphRequested(int kind);
-    void mapRequested();  // "Design Map..." in the graph list
+    void mapRequested();   // "Design Map..." in the graph list
+    void riskRequested();  // "Uncertainty..." in the graph list
     void viewPlotsRequested();
     void viewGridRequested();
     void viewResultsRequested();
