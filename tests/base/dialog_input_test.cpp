@@ -49,9 +49,10 @@ TEST(CommaFault, RefusesEveryTextWithACommaWithTheFieldsMessage) {
     for (const auto& c : cases) {
         const auto fault = CommaFault(c.text, "Invalid interburden thickness");
         ASSERT_EQ(fault.has_value(), c.refused) << "'" << c.text << "'";
-        if (fault)
+        if (fault) {
             EXPECT_EQ(*fault, "Invalid interburden thickness\r\nValue '" + std::string(TrimBlanks(c.text)) +
                                   "': type numbers with a decimal point and no thousands separator");
+        }
     }
 }
 
