@@ -52,11 +52,14 @@ double AcceptedEnd(const ProjectDocument& project, MapInput input, double from, 
 
 // The seeds' streams: two per input, the uniform numbers of the draws and
 // the keys that order a Latin hypercube's strata.
-uint64_t DrawStream(size_t input) {
-    return 2 * input;
+// An input's draws come from streams of its own, named by the input and not
+// by its place among the varied ones: the same inputs given in another order
+// (the dialog lists them in a fixed order) give the same samples.
+uint64_t DrawStream(MapInput input) {
+    return 2 * static_cast<uint64_t>(input);
 }
-uint64_t StrataStream(size_t input) {
-    return 2 * input + 1;
+uint64_t StrataStream(MapInput input) {
+    return 2 * static_cast<uint64_t>(input) + 1;
 }
 
 }  // namespace
@@ -120,14 +123,15 @@ void RiskStudy::draw() {
             std::vector<size_t> order(n);
             std::iota(order.begin(), order.end(), size_t{0});
             std::vector<double> keys(n);
-            for (size_t i = 0; i < n; ++i) keys[i] = CounterUniform(request_.Seed, i, StrataStream(k));
+            for (size_t i = 0; i < n; ++i)
+                keys[i] = CounterUniform(request_.Seed, i, StrataStream(inputs[k].Input));
             std::sort(order.begin(), order.end(),
                       [&](size_t a, size_t b) { return keys[a] != keys[b] ? keys[a] < keys[b] : a < b; });
             for (size_t r = 0; r < n; ++r) stratum[order[r]] = r;
         }
         const InputDistribution& d = inputs[k].Distribution;
         for (size_t i = 0; i < n; ++i) {
-            double u = CounterUniform(request_.Seed, i, DrawStream(k));
+            double u = CounterUniform(request_.Seed, i, DrawStream(inputs[k].Input));
             if (request_.LatinHypercube)
                 u = (static_cast<double>(stratum[i]) + 0.05 + 0.9 * u) / static_cast<double>(n);
             truncated_[k] += d.Outside(u) ? 1 : 0;

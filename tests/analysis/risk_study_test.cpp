@@ -149,6 +149,17 @@ TEST(RiskStudyTest, LatinHypercubePutsOneSampleInEveryStratumOfEveryInput) {
             EXPECT_EQ(*strata.begin(), 0);
             EXPECT_EQ(*strata.rbegin(), n - 1);
         }
+        // An input's draws are its own: the same inputs in another order
+        // give every sample the same values.
+        const RiskStudy reordered(source.ws, Request({{MapInput::Cmrr, "uniform:40:60"},
+                                                      {MapInput::Depth, "normal:700:150"},
+                                                      {MapInput::Interburden, "triangular:20:40:80"}},
+                                                     n, 11, true));
+        ASSERT_EQ(reordered.samples().size(), study.samples().size());
+        for (size_t i = 0; i < study.samples().size(); ++i) {
+            const std::vector<double>& v = study.samples()[i].Values;
+            EXPECT_EQ(reordered.samples()[i].Values, (std::vector<double>{v[2], v[0], v[1]})) << i;
+        }
     }
 }
 

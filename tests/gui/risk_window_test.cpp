@@ -128,8 +128,8 @@ protected:
         window->setAttribute(Qt::WA_DeleteOnClose, false);
         return window;
     }
-    // The same study for the batch program: the inputs in the dialog's
-    // order, which decides their draws.
+    // The same study for the batch program, its inputs in the dialog's order
+    // (the order of the exported columns; the draws do not depend on it).
     static const QStringList& batchStudy() {
         static const QStringList args = {
             "--vary", "interburden=lognormal:60:12", "--vary", "depth=normal:750:60", "--samples", "6",
