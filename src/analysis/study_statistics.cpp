@@ -41,8 +41,10 @@ Proportion WilsonProportion(int count, int total) {
     const double centre = (p + z * z / (2 * n)) / (1 + z * z / n);
     const double half = z / (1 + z * z / n) * std::sqrt(p * (1 - p) / n + z * z / (4 * n * n));
     out.P = p;
-    out.Low = std::max(0.0, centre - half);
-    out.High = std::min(1.0, centre + half);
+    // At no count (or every one) the interval ends exactly at 0 (or 1); the
+    // formula's rounding would print a bound such as 3.5e-18.
+    out.Low = count <= 0 ? 0.0 : std::max(0.0, centre - half);
+    out.High = count >= total ? 1.0 : std::min(1.0, centre + half);
     return out;
 }
 

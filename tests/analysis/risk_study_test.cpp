@@ -19,6 +19,7 @@
 #include "analysis/risk_json.h"
 #include "analysis/risk_request_entry.h"
 #include "analysis/risk_summary.h"
+#include "analysis/study_statistics.h"
 #include "base/text_format.h"
 #include "project/units.h"
 #include "utilities/project_conversion.h"
@@ -127,6 +128,32 @@ TEST(RiskStudyTest, DrawsAreCutToTheModelsRangeAndCounted) {
         const RiskStudy bad(source.ws, request);
         EXPECT_NE(bad.error().find(message), std::string::npos) << bad.error();
     }
+}
+
+// The 95 % score interval of a share; none or every one of the samples ends
+// it exactly at 0 or 1, where the plain formula leaves a rounding error
+// (3.5e-18 for 0 of 100) that the summary would print.
+TEST(StudyStatisticsTest, WilsonIntervalOfAShare) {
+    const struct {
+        int count, total;
+        double low, high;
+    } cases[] = {{0, 100, 0, 0.03699349820698568},
+                 {100, 100, 0.9630065017930143, 1},
+                 {45, 200, 0.17262369715089126, 0.2877412323566053},
+                 {1, 2, 0.09453120573423074, 0.9054687942657693}};
+    for (const auto& c : cases) {
+        const Proportion p = WilsonProportion(c.count, c.total);
+        EXPECT_EQ(p.P, double(c.count) / c.total);
+        EXPECT_NEAR(p.Low, c.low, 1e-15) << c.count << "/" << c.total;
+        EXPECT_NEAR(p.High, c.high, 1e-15) << c.count << "/" << c.total;
+        if (c.count == 0) {
+            EXPECT_EQ(p.Low, 0.0);
+        }
+        if (c.count == c.total) {
+            EXPECT_EQ(p.High, 1.0);
+        }
+    }
+    EXPECT_TRUE(std::isnan(WilsonProportion(0, 0).P));
 }
 
 TEST(RiskStudyTest, LatinHypercubePutsOneSampleInEveryStratumOfEveryInput) {
