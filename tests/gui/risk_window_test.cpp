@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPrinter>
 #include <QProcess>
 #include <QProgressBar>
 #include <QSignalSpy>
@@ -256,6 +257,14 @@ TEST_F(RiskWindowTest, WindowShowsTheBatchProgramsSummaryAndExportsItsTables) {
     const std::string png = data_.file("window.png");
     ASSERT_TRUE(window->commands().savePictureTo(QString::fromStdString(png)));
     EXPECT_EQ(QImage(QString::fromStdString(png)).size(), RiskPainter::logicalSize() * 2);
+
+    // Print draws the picture on a page of its own, here a PDF file.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(data_.file("window.pdf")));
+    window->commands().printOn(printer);
+    EXPECT_EQ(test::ReadTextFile(data_.file("window.pdf")).rfind("%PDF", 0), 0u);
+    EXPECT_TRUE(historyHas("Printing Uncertainty"));
 }
 
 TEST_F(RiskWindowTest, CancelKeepsTheDoneSamplesAndShowsThem) {
