@@ -44,6 +44,10 @@ DesignMapCell DesignMap::cell(int xIndex, int yIndex) const {
     return cells_->cell(yIndex * static_cast<int>(xValues_.size()) + xIndex);
 }
 
+const DesignMapCell* DesignMap::storedCell(int xIndex, int yIndex) const {
+    return cells_->find(yIndex * static_cast<int>(xValues_.size()) + xIndex);
+}
+
 DesignMapCell DesignMap::blankCell(int xIndex, int yIndex) const {
     return cells_->blank(yIndex * static_cast<int>(xValues_.size()) + xIndex);
 }

@@ -115,6 +115,10 @@ public:
     // Cell (xIndex, yIndex) as it is before its calculation: its indices and
     // axis values, not run. Safe to read at any time.
     DesignMapCell blankCell(int xIndex, int yIndex) const;
+    // The stored cell itself, without a copy (a window repaints every cell);
+    // nullptr while no worker has reached its block. Read it only once the
+    // sink has handed it over (or run() has returned).
+    const DesignMapCell* storedCell(int xIndex, int yIndex) const;
 
     // Asks run() to calculate, before the cells, the project at its own two
     // values as well (projectCell), where the grid may have no cell: the map

@@ -63,14 +63,17 @@ void DesignMapPainter::markDone(int index) {
 }
 
 bool DesignMapPainter::isDone(const DesignMapCell& cell) const {
-    const size_t index =
-        static_cast<size_t>(cell.YIndex) * map_.xValues().size() + static_cast<size_t>(cell.XIndex);
-    return index < done_.size() && done_[index];
+    return doneCell(cell.XIndex, cell.YIndex) != nullptr;
+}
+
+const DesignMapCell* DesignMapPainter::doneCell(int xIndex, int yIndex) const {
+    const size_t index = static_cast<size_t>(yIndex) * map_.xValues().size() + static_cast<size_t>(xIndex);
+    return index < done_.size() && done_[index] ? map_.storedCell(xIndex, yIndex) : nullptr;
 }
 
 DesignMapCell DesignMapPainter::cellShown(int xIndex, int yIndex) const {
-    const size_t index = static_cast<size_t>(yIndex) * map_.xValues().size() + static_cast<size_t>(xIndex);
-    return index < done_.size() && done_[index] ? map_.cell(xIndex, yIndex) : map_.blankCell(xIndex, yIndex);
+    const DesignMapCell* done = doneCell(xIndex, yIndex);
+    return done != nullptr ? *done : map_.blankCell(xIndex, yIndex);
 }
 
 QRectF DesignMapPainter::plotRect(const QRectF& target) const {
@@ -113,13 +116,15 @@ std::vector<DesignMapPainter::Tick> DesignMapPainter::axisTicks(bool xAxis) cons
     const double half = std::abs(values.back() - values.front()) / double(values.size() - 1) / 2;
     const double low = std::min(values.front(), values.back()) - half;
     const double high = std::max(values.front(), values.back()) + half;
+    // The chart's round step and format, its ticks kept inside the map.
     AxisTicks round = AxisTicks::Fit(low, high);
-    for (long k = std::lround(std::ceil(low / round.Step - 1e-9));
-         double(k) * round.Step <= high + 1e-9 * round.Step; ++k) {
-        const double value = double(k) * round.Step;
-        const QString label = QString::asprintf(round.format().toLatin1().constData(), k == 0 ? 0.0 : value);
-        ticks.push_back({IndexOf(values, value), label});
-    }
+    const long first = std::lround(std::ceil(low / round.Step - 1e-9));
+    const long last = std::lround(std::floor(high / round.Step + 1e-9));
+    round.Low = double(first) * round.Step;
+    round.High = double(last) * round.Step;
+    round.Count = int(last - first) + 1;
+    for (int t = 0; t < round.Count; ++t)
+        ticks.push_back({IndexOf(values, double(first + t) * round.Step), round.label(t)});
     return ticks;
 }
 
@@ -133,12 +138,15 @@ std::optional<QPointF> DesignMapPainter::projectPoint(const QRectF& target) cons
 }
 
 MapCase DesignMapPainter::lineCase() const {
-    for (size_t index = 0; index < done_.size(); ++index) {
-        if (!done_[index]) continue;
-        const size_t nx = map_.xValues().size();
-        const DesignMapCell c = map_.cell(static_cast<int>(index % nx), static_cast<int>(index / nx));
-        if (c.ok())
-            return c.SuggestedStabilityFactor(colouring_.Case) > 0 ? colouring_.Case : MapCase::SecondCase;
+    const int nx = int(map_.xValues().size());
+    const int ny = int(map_.yValues().size());
+    for (int j = 0; j < ny; ++j) {
+        for (int i = 0; i < nx; ++i) {
+            const DesignMapCell* c = doneCell(i, j);
+            if (c != nullptr && c->ok())
+                return c->SuggestedStabilityFactor(colouring_.Case) > 0 ? colouring_.Case
+                                                                        : MapCase::SecondCase;
+        }
     }
     return colouring_.Case;
 }
@@ -150,15 +158,18 @@ std::optional<DesignMapPainter::FactorScale> DesignMapPainter::factorScale() con
         lo = first ? v : std::min(lo, v);
         hi = first ? v : std::max(hi, v);
     };
-    const size_t nx = map_.xValues().size();
-    for (size_t index = 0; index < done_.size(); ++index) {
-        if (!done_[index]) continue;
-        const DesignMapCell c = map_.cell(static_cast<int>(index % nx), static_cast<int>(index / nx));
-        if (!c.ok()) continue;
-        const double suggested = c.SuggestedStabilityFactor(colouring_.Case);
-        widen(scale.Low, scale.High, c.StabilityFactor(colouring_.Case) - std::max(suggested, 0.0), !any);
-        widen(scale.SuggestedLow, scale.SuggestedHigh, std::max(suggested, 0.0), !any);
-        any = true;
+    const int nx = int(map_.xValues().size());
+    const int ny = int(map_.yValues().size());
+    for (int j = 0; j < ny; ++j) {
+        for (int i = 0; i < nx; ++i) {
+            const DesignMapCell* c = doneCell(i, j);
+            if (c == nullptr || !c->ok()) continue;
+            const double suggested = c->SuggestedStabilityFactor(colouring_.Case);
+            widen(scale.Low, scale.High, c->StabilityFactor(colouring_.Case) - std::max(suggested, 0.0),
+                  !any);
+            widen(scale.SuggestedLow, scale.SuggestedHigh, std::max(suggested, 0.0), !any);
+            any = true;
+        }
     }
     if (!any) return std::nullopt;
     return scale;
@@ -217,9 +228,9 @@ std::vector<QLineF> DesignMapPainter::suggestedFactorLine() const {
     // The factor less its suggested value at a cell centre; empty where the
     // cell is not done or compares no factor.
     auto margin = [&](int i, int j) -> std::optional<double> {
-        const DesignMapCell c = cellShown(i, j);
-        if (!isDone(c) || !c.ok() || c.SuggestedStabilityFactor(which) <= 0) return std::nullopt;
-        return c.StabilityFactor(which) - c.SuggestedStabilityFactor(which);
+        const DesignMapCell* c = doneCell(i, j);
+        if (c == nullptr || !c->ok() || c->SuggestedStabilityFactor(which) <= 0) return std::nullopt;
+        return c->StabilityFactor(which) - c->SuggestedStabilityFactor(which);
     };
     // Marching squares over the cell centres, the crossing on an edge found
     // by straight-line interpolation.
@@ -319,7 +330,10 @@ void DesignMapPainter::paint(QPainter& painter, const QRectF& target) const {
     painter.setPen(Qt::NoPen);
     const auto range = factorScale();
     for (int j = 0; j < ny; ++j)
-        for (int i = 0; i < nx; ++i) painter.fillRect(cellRect(target, i, j), fillOf(cellShown(i, j), range));
+        for (int i = 0; i < nx; ++i) {
+            const DesignMapCell* c = doneCell(i, j);
+            painter.fillRect(cellRect(target, i, j), c != nullptr ? fillOf(*c, range) : NotRunColor);
+        }
     // Thin cell borders while the cells are large enough to show them.
     if (plot.width() / std::max(nx, 1) >= 8 && plot.height() / std::max(ny, 1) >= 8) {
         painter.setPen(QPen(QColor(0, 0, 0, 60), 0));

@@ -46,6 +46,8 @@ public:
     // Cell (xIndex, yIndex) as it may be read now: the map's cell once done,
     // else the cell before its calculation (a worker may be writing it).
     DesignMapCell cellShown(int xIndex, int yIndex) const;
+    // The map's cell (xIndex, yIndex) once done, else nullptr.
+    const DesignMapCell* doneCell(int xIndex, int yIndex) const;
     const DesignMapColouring& colouring() const { return colouring_; }
 
     // The picture's usual size.
